@@ -1,0 +1,6 @@
+#include "app/shell/start_up.h"
+
+int main() {
+    start_up();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "runtime/base/heap.h"
+
+namespace {
+
+void start_main_heap() { set_main_heap(create_heap(4096)); }
+void stop_main_heap() {
+    destroy_heap(main_heap());
+    set_main_heap(nullptr);
+}
+
+// One row per library: its start step and its stop step. Start runs rows in
+// ascending start step, stop in ascending stop step; 0 means "nothing".
+struct LibraryRow {
+    const char* library;
+    int start_step;
+    void (*start)();
+    int stop_step;
+    void (*stop)();
+};
+
+const LibraryRow LIBRARY_TABLE[] = {
+    {"main heap", 1, start_main_heap, 9, stop_main_heap},
+};
+
+bool g_running = false;
+
+template <typename Step, typename Fn>
+void run_in_order(Step step_of, Fn fn_of) {
+    for (int step = 1; step <= 16; ++step)
+        for (const LibraryRow& row : LIBRARY_TABLE)
+            if (step_of(row) == step && fn_of(row)) fn_of(row)();
+}
+
+}  // namespace
+
+void start_runtime() {
+    if (g_running) return;
+    run_in_order([](const LibraryRow& r) { return r.start_step; }, [](const LibraryRow& r) { return r.start; });
+    g_running = true;
+}
+
+void stop_runtime_no_exit() {
+    if (!g_running) return;
+    run_in_order([](const LibraryRow& r) { return r.stop_step; }, [](const LibraryRow& r) { return r.stop; });
+    g_running = false;
+}
+
+void stop_runtime() {
+    stop_runtime_no_exit();
+    std::exit(0);
+}
+
+bool runtime_running() { return g_running; }
