@@ -1,9 +1,9 @@
 #include "runtime/runtime.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
+#include "platform/process.h"
 #include "runtime/base/heap.h"
 
 namespace {
@@ -53,7 +53,7 @@ void stop_runtime_no_exit() {
 
 void stop_runtime() {
     stop_runtime_no_exit();
-    std::exit(0);
+    platform::end_process(0);
 }
 
 bool runtime_running() { return g_running; }
