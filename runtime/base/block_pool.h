@@ -2,6 +2,11 @@
 // (queued events, flood-fill spans) from chunks without a heap call per
 // record. Chunks grow with the pool to about a sixteenth of its total.
 // Also the run-once guard for one-time initialisation.
+//
+// Stride: the block size rounded up to 4, plus a 4-byte header word (28 bytes
+// give 32). Sizes that are multiples of 8 get 8 header bytes instead, so that
+// records with pointers or 64-bit fields are 8-byte aligned. Chunks come from
+// malloc, so a pool outlives runtime stops until it is destroyed.
 #pragma once
 #include <cstdint>
 
