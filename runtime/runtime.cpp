@@ -5,6 +5,7 @@
 
 #include "platform/process.h"
 #include "runtime/base/heap.h"
+#include "runtime/base/strings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct LibraryRow {
 
 const LibraryRow LIBRARY_TABLE[] = {
     {"main heap", 1, start_main_heap, 9, stop_main_heap},
+    {"strings", 2, start_strings, 8, stop_strings},
 };
 
 bool g_running = false;
