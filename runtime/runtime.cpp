@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "runtime/base/heap.h"
 #include "runtime/base/strings.h"
+#include "runtime/graphics/images.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ struct LibraryRow {
 const LibraryRow LIBRARY_TABLE[] = {
     {"main heap", 1, start_main_heap, 9, stop_main_heap},
     {"strings", 2, start_strings, 8, stop_strings},
+    {"images", 3, start_image_library, 6, free_all_images},
+    {"alpha service", 0, nullptr, 7, release_alpha_service},
 };
 
 bool g_running = false;
