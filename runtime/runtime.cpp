@@ -6,6 +6,8 @@
 #include "platform/process.h"
 #include "runtime/base/heap.h"
 #include "runtime/base/strings.h"
+#include "runtime/graphics/drawing.h"
+#include "runtime/graphics/fonts.h"
 #include "runtime/graphics/images.h"
 
 namespace {
@@ -31,6 +33,8 @@ const LibraryRow LIBRARY_TABLE[] = {
     {"strings", 2, start_strings, 8, stop_strings},
     {"images", 3, start_image_library, 6, free_all_images},
     {"alpha service", 0, nullptr, 7, release_alpha_service},
+    {"drawing session", 4, start_drawing, 5, stop_drawing},  // a session left open ends before fonts and images go
+    {"fonts", 6, start_fonts, 5, stop_fonts},
     {"arrays", 5, nullptr, 0, nullptr},  // nested element kinds are not used: nothing to install
 };
 
