@@ -5,6 +5,7 @@
 
 #include "platform/process.h"
 #include "runtime/base/heap.h"
+#include "runtime/base/fault_handler.h"
 #include "runtime/base/strings.h"
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/fonts.h"
@@ -36,6 +37,7 @@ const LibraryRow LIBRARY_TABLE[] = {
     {"drawing session", 4, start_drawing, 5, stop_drawing},  // a session left open ends before fonts and images go
     {"fonts", 6, start_fonts, 5, stop_fonts},
     {"arrays", 5, nullptr, 0, nullptr},  // nested element kinds are not used: nothing to install
+    {"fault handler", 12, install_fault_handler, 2, remove_fault_handler},
 };
 
 bool g_running = false;
