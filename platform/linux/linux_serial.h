@@ -1,0 +1,56 @@
+// The Linux serial driver: tty devices through termios and ioctl. This file
+// pair holds all of the program's termios and ioctl code.
+#pragma once
+#include <map>
+#include <string>
+
+#include "platform/linux/linux_serial_paths.h"
+#include "platform/linux/unique_fd.h"
+#include "platform/serial_driver.h"
+
+struct termios;
+
+namespace platform {
+
+// Sets a raw line of the configuration's format and flow control into tio,
+// keeping its VMIN and VTIME; false if a value has no tty equivalent.
+bool termios_from_config(const SerialConfig& config, termios* tio);
+
+class LinuxSerialDriver final : public SerialDriver {
+public:
+    explicit LinuxSerialDriver(LinuxSerialRoots roots = {});
+
+    SerialHandle open(const char* name) override;
+    bool set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) override;
+    bool read_config(SerialHandle handle, SerialConfig* config) override;
+    bool write_config(SerialHandle handle, const SerialConfig& config) override;
+    bool set_timeouts(SerialHandle handle, const SerialTimeouts& timeouts) override;
+    bool modem_status(SerialHandle handle, uint32_t* bits) override;
+    bool control(SerialHandle handle, SerialControlRequest request) override;
+    void close(SerialHandle handle) override;
+
+    // What a tty cannot hold is kept here: queue sizes asked for, write time-outs.
+    struct PortSettings {
+        std::string path;
+        SerialConfig config;
+        SerialTimeouts timeouts;
+        int32_t input_queue;
+        int32_t output_queue;
+        bool lines_applied;   // RTS and DTR set from the configuration at least once
+    };
+    const PortSettings* settings(SerialHandle handle) const;   // null if not open
+
+private:
+    struct Port {
+        UniqueFd fd;
+        PortSettings settings;
+    };
+    Port* find(SerialHandle handle);
+    SerialHandle next_free_handle();
+
+    LinuxSerialRoots roots_;
+    std::map<SerialHandle, Port> ports_;
+    SerialHandle last_handle_ = 0;
+};
+
+}  // namespace platform

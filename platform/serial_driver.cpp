@@ -1,0 +1,19 @@
+#include "platform/serial_driver.h"
+
+#include "platform/linux/linux_serial.h"
+
+namespace platform {
+namespace {
+SerialDriver* g_serial_driver = nullptr;
+
+// Made on first use, so a test that installs the simulated driver never builds it.
+SerialDriver& linux_serial_driver() {
+    static LinuxSerialDriver driver;
+    return driver;
+}
+}  // namespace
+
+void install_serial_driver(SerialDriver* driver) { g_serial_driver = driver; }
+SerialDriver& serial_driver() { return g_serial_driver ? *g_serial_driver : linux_serial_driver(); }
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+// Platform serial driver: serial devices used as a set of wires. The runtime
+// opens a device by the name the user sees ("COM3", "ttyUSB0"), reads its
+// configuration into a SerialConfig, changes fields and writes it back, reads
+// the modem-status inputs and drives DTR, RTS and break. No data byte is ever
+// sent or received. The program installs the Linux driver; tests install the
+// simulated one.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Opaque handle of an open device: positive while open, 0 means "none".
+// It fits the 32-bit result of the runtime's open operation.
+using SerialHandle = int32_t;
+
+// Modem-status bits as the runtime tests them; drivers map their own bits to these.
+enum SerialModemStatus : uint32_t {
+    MS_CTS_ON = 0x10,   // clear to send
+    MS_DSR_ON = 0x20,   // data set ready
+    MS_RING_ON = 0x40,  // ring indicator
+    MS_RLSD_ON = 0x80,  // data carrier detect (receive line signal detect)
+};
+
+// Stop-bit codes of SerialConfig::stop_bits.
+enum SerialStopBits : uint8_t {
+    ONESTOPBIT = 0,
+    ONE5STOPBITS = 1,   // a Linux tty has no one-and-a-half: the Linux driver uses two
+    TWOSTOPBITS = 2,
+};
+
+// Parity codes of SerialConfig::parity.
+enum SerialParity : uint8_t {
+    SERIAL_PARITY_NONE = 0,
+    SERIAL_PARITY_ODD = 1,
+    SERIAL_PARITY_EVEN = 2,
+    SERIAL_PARITY_MARK = 3,
+    SERIAL_PARITY_SPACE = 4,
+};
+
+// Values of SerialConfig::fRtsControl and fDtrControl.
+enum SerialLineControl : uint8_t {
+    SERIAL_CONTROL_DISABLE = 0,    // line off until switched on by a control request
+    SERIAL_CONTROL_ENABLE = 1,     // line on while the device is open
+    SERIAL_CONTROL_HANDSHAKE = 2,  // RTS only: driven by the hardware handshake
+};
+
+// Control requests of SerialDriver::control.
+enum SerialControlRequest : int32_t {
+    SETRTS = 3,
+    CLRRTS = 4,
+    SETDTR = 5,
+    CLRDTR = 6,
+    SETBREAK = 8,
+    CLRBREAK = 9,
+};
+
+// A device's line format and flow control. The flow-control fields keep the
+// names under which serial programmers know them, so the runtime's handshake
+// table reads field by field.
+struct SerialConfig {
+    uint32_t baud_rate;
+    uint8_t parity;        // SerialParity
+    uint8_t byte_size;     // data bits, 5 to 8
+    uint8_t stop_bits;     // SerialStopBits
+    uint8_t fParity;       // 1: parity checking on input
+    uint8_t fOutxCtsFlow;  // 1: output waits for CTS
+    uint8_t fRtsControl;   // SerialLineControl
+    uint8_t fDtrControl;   // SerialLineControl (no handshake)
+    uint8_t fOutX;         // 1: output obeys XON/XOFF
+    uint8_t fInX;          // 1: input sends XON/XOFF
+    char XonChar;
+    char XoffChar;
+    uint16_t XonLim;       // free input bytes before XON is sent
+    uint16_t XoffLim;      // input bytes before XOFF is sent
+
+    bool operator==(const SerialConfig&) const = default;
+};
+
+// Read and write time-outs in milliseconds. All-zero read fields mean a read
+// waits until every requested byte has arrived.
+struct SerialTimeouts {
+    uint32_t read_interval;
+    uint32_t read_total_multiplier;
+    uint32_t read_total_constant;
+    uint32_t write_total_multiplier;
+    uint32_t write_total_constant;
+
+    bool operator==(const SerialTimeouts&) const = default;
+};
+
+class SerialDriver {
+public:
+    virtual ~SerialDriver() = default;
+    // Opens the named device for exclusive use; 0 if absent, busy or refused.
+    virtual SerialHandle open(const char* name) = 0;
+    // Asks for driver queue sizes in bytes; false if the driver refuses.
+    virtual bool set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) = 0;
+    // Reads the device's current configuration; false on failure.
+    virtual bool read_config(SerialHandle handle, SerialConfig* config) = 0;
+    // Writes a configuration; false if the device refuses it.
+    virtual bool write_config(SerialHandle handle, const SerialConfig& config) = 0;
+    // Sets the read and write time-outs; false on failure.
+    virtual bool set_timeouts(SerialHandle handle, const SerialTimeouts& timeouts) = 0;
+    // Reads the modem-status inputs as MS_* bits, afresh; false if the read fails.
+    virtual bool modem_status(SerialHandle handle, uint32_t* bits) = 0;
+    // Switches DTR, RTS or break; false on failure or for an unknown request.
+    virtual bool control(SerialHandle handle, SerialControlRequest request) = 0;
+    // Closes the device; an unknown handle is ignored.
+    virtual void close(SerialHandle handle) = 0;
+};
+
+void install_serial_driver(SerialDriver* driver);  // not owned; null restores the Linux driver
+SerialDriver& serial_driver();                     // the installed driver
+
+}  // namespace platform

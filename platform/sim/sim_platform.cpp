@@ -1,0 +1,19 @@
+#include "platform/sim/sim_platform.h"
+
+namespace platform::sim {
+
+SimPlatform::SimPlatform(uint32_t start_ms) : clock(start_ms) {
+    install_clock(&clock);
+    install_serial_driver(&serial);
+    install_tone(&tone);
+    install_instance_lock(&lock);
+}
+
+SimPlatform::~SimPlatform() {
+    install_instance_lock(nullptr);
+    install_tone(nullptr);
+    install_serial_driver(nullptr);
+    install_clock(nullptr);
+}
+
+}  // namespace platform::sim

@@ -1,0 +1,153 @@
+#include "platform/sim/sim_serial_driver.h"
+
+#include "platform/clock.h"
+
+namespace platform::sim {
+
+SimSerialDriver::SimSerialDriver() = default;
+
+SerialConfig SimSerialDriver::default_driver_config() {
+    SerialConfig config{};
+    config.baud_rate = 9600;
+    config.byte_size = 8;
+    config.XonChar = 0x11;
+    config.XoffChar = 0x13;
+    return config;
+}
+
+void SimSerialDriver::add_port(const std::string& name, SimPortPresence presence) { ports_[name].presence = presence; }
+void SimSerialDriver::set_faults(const std::string& name, unsigned faults) { ports_[name].faults = faults; }
+void SimSerialDriver::attach_dial(const std::string& name, const SimDial* dial) { ports_[name].dial = dial; }
+
+void SimSerialDriver::set_driver_config(const std::string& name, const SerialConfig& config) {
+    ports_[name].driver_config = config;
+}
+
+const SimSession* SimSerialDriver::session(SerialHandle handle) const {
+    return handle > 0 && size_t(handle) <= sessions_.size() ? &sessions_[size_t(handle) - 1] : nullptr;
+}
+
+const SimSession* SimSerialDriver::open_session(const std::string& name) const {
+    auto it = ports_.find(name);
+    return it == ports_.end() ? nullptr : session(it->second.open_handle);
+}
+
+SimSession* SimSerialDriver::live(SerialHandle handle) {
+    SimSession* s = handle > 0 && size_t(handle) <= sessions_.size() ? &sessions_[size_t(handle) - 1] : nullptr;
+    return s && s->open ? s : nullptr;
+}
+
+// A live session whose port neither refuses this request nor has been unplugged.
+bool SimSerialDriver::usable(SimSession* session, SimPortFault fault) {
+    if (!session) return false;
+    const Port& port = *session_ports_[size_t(session->handle) - 1];
+    return !(port.faults & fault) && !(port.dial && port.dial->unplugged(clock().now_ms()));
+}
+
+bool SimSerialDriver::record(SimSerialCallKind kind, SimSession* session, bool succeeded) {
+    calls_.push_back(SimSerialCall{kind, session ? session->name : std::string(), session ? session->handle : 0,
+                                   succeeded});
+    return succeeded;
+}
+
+SerialHandle SimSerialDriver::open(const char* name) {
+    const std::string asked = name ? name : "";
+    auto it = ports_.find(asked);
+    if (it == ports_.end() || it->second.presence != SIM_PORT_PRESENT || it->second.open_handle) {
+        calls_.push_back(SimSerialCall{SIM_CALL_OPEN, asked, 0, false});
+        return 0;
+    }
+    Port& port = it->second;
+    SimSession s{};
+    s.name = asked;
+    s.handle = SerialHandle(sessions_.size() + 1);
+    s.open = true;
+    s.config = port.driver_config;
+    s.rts = port.driver_config.fRtsControl != SERIAL_CONTROL_DISABLE;
+    s.dtr = port.driver_config.fDtrControl != SERIAL_CONTROL_DISABLE;
+    sessions_.push_back(s);
+    session_ports_.push_back(&port);
+    port.open_handle = s.handle;
+    record(SIM_CALL_OPEN, &sessions_.back(), true);
+    return s.handle;
+}
+
+bool SimSerialDriver::set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) {
+    SimSession* s = live(handle);
+    if (s) {
+        s->queues_requested = true;
+        s->input_queue = input_bytes;
+        s->output_queue = output_bytes;
+    }
+    return record(SIM_CALL_QUEUES, s, s != nullptr);
+}
+
+bool SimSerialDriver::read_config(SerialHandle handle, SerialConfig* config) {
+    SimSession* s = live(handle);
+    const bool ok = config && usable(s, SIM_FAULT_READ_CONFIG);
+    if (ok) *config = s->config;
+    return record(SIM_CALL_READ_CONFIG, s, ok);
+}
+
+// Like the Linux driver: RTS and DTR follow the configuration when their
+// control changes (and at the first write), not at every rewrite.
+bool SimSerialDriver::write_config(SerialHandle handle, const SerialConfig& config) {
+    SimSession* s = live(handle);
+    const bool ok = usable(s, SIM_FAULT_WRITE_CONFIG);
+    if (ok) {
+        const bool first = s->configs_written.empty();
+        if (first || config.fRtsControl != s->config.fRtsControl) s->rts = config.fRtsControl != SERIAL_CONTROL_DISABLE;
+        if (first || config.fDtrControl != s->config.fDtrControl) s->dtr = config.fDtrControl != SERIAL_CONTROL_DISABLE;
+        s->config = config;
+        s->configs_written.push_back(config);
+    }
+    return record(SIM_CALL_WRITE_CONFIG, s, ok);
+}
+
+bool SimSerialDriver::set_timeouts(SerialHandle handle, const SerialTimeouts& timeouts) {
+    SimSession* s = live(handle);
+    const bool ok = usable(s, SIM_FAULT_TIMEOUTS);
+    if (ok) {
+        s->timeouts_set = true;
+        s->timeouts = timeouts;
+    }
+    return record(SIM_CALL_TIMEOUTS, s, ok);
+}
+
+// Called in every pass of the measurement loop: no allocation, no record.
+bool SimSerialDriver::modem_status(SerialHandle handle, uint32_t* bits) {
+    SimSession* s = live(handle);
+    ++status_reads_;
+    if (!bits || !usable(s, SIM_FAULT_STATUS)) return false;
+    const SimDial* dial = session_ports_[size_t(handle) - 1]->dial;
+    *bits = dial && s->rts ? dial->status_bits(clock().now_ms()) : 0;
+    return true;
+}
+
+bool SimSerialDriver::control(SerialHandle handle, SerialControlRequest request) {
+    SimSession* s = live(handle);
+    bool ok = usable(s, SIM_FAULT_CONTROL);
+    if (ok) {
+        switch (request) {
+        case SETRTS: s->rts = true; break;
+        case CLRRTS: s->rts = false; break;
+        case SETDTR: s->dtr = true; break;
+        case CLRDTR: s->dtr = false; break;
+        case SETBREAK: s->in_break = true; break;
+        case CLRBREAK: s->in_break = false; break;
+        default: ok = false; break;
+        }
+    }
+    return record(SIM_CALL_CONTROL, s, ok);
+}
+
+void SimSerialDriver::close(SerialHandle handle) {
+    SimSession* s = live(handle);
+    if (s) {
+        s->open = false;
+        session_ports_[size_t(handle) - 1]->open_handle = 0;
+    }
+    record(SIM_CALL_CLOSE, s, s != nullptr);
+}
+
+}  // namespace platform::sim

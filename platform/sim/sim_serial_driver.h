@@ -1,0 +1,107 @@
+// Simulated serial driver: ports that are present, absent or busy (held by
+// another program), each optionally wired to a simulated dial. It records
+// every open and everything written to a device, and serves the dial's
+// levels on the modem-status inputs at the installed clock's time. RTS feeds
+// the contacts: with RTS off every contact reads open.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/serial_driver.h"
+#include "platform/sim/sim_dial.h"
+
+namespace platform::sim {
+
+enum SimPortPresence { SIM_PORT_ABSENT, SIM_PORT_PRESENT, SIM_PORT_BUSY };
+
+// Requests a port refuses, as bits.
+enum SimPortFault : unsigned {
+    SIM_FAULT_NONE = 0,
+    SIM_FAULT_READ_CONFIG = 1,
+    SIM_FAULT_WRITE_CONFIG = 2,
+    SIM_FAULT_TIMEOUTS = 4,
+    SIM_FAULT_CONTROL = 8,
+    SIM_FAULT_STATUS = 16,
+};
+
+enum SimSerialCallKind {
+    SIM_CALL_OPEN,
+    SIM_CALL_QUEUES,
+    SIM_CALL_READ_CONFIG,
+    SIM_CALL_WRITE_CONFIG,
+    SIM_CALL_TIMEOUTS,
+    SIM_CALL_CONTROL,
+    SIM_CALL_CLOSE,
+};
+
+// One request in the order it came (status reads are only counted).
+struct SimSerialCall {
+    SimSerialCallKind kind;
+    std::string name;      // the port's name (for a failed open: the name asked for)
+    SerialHandle handle;   // 0 for a failed open
+    bool succeeded;
+};
+
+// Everything one open of a port saw, kept after the close.
+struct SimSession {
+    std::string name;
+    SerialHandle handle;
+    bool open;
+    bool queues_requested;
+    int32_t input_queue;
+    int32_t output_queue;
+    std::vector<SerialConfig> configs_written;
+    bool timeouts_set;
+    SerialTimeouts timeouts;
+    SerialConfig config;   // the device's configuration now
+    bool rts;
+    bool dtr;
+    bool in_break;
+};
+
+class SimSerialDriver final : public SerialDriver {
+public:
+    SimSerialDriver();
+
+    void add_port(const std::string& name, SimPortPresence presence = SIM_PORT_PRESENT);   // or change its presence
+    void set_faults(const std::string& name, unsigned faults);           // SimPortFault bits
+    void set_driver_config(const std::string& name, const SerialConfig& config);   // what a fresh open reads
+    void attach_dial(const std::string& name, const SimDial* dial);      // not owned; null unplugs the dial's wires
+
+    const std::vector<SimSerialCall>& calls() const { return calls_; }
+    const std::vector<SimSession>& sessions() const { return sessions_; }
+    const SimSession* session(SerialHandle handle) const;   // null for a handle never given out
+    const SimSession* open_session(const std::string& name) const;   // the live open of a port, or null
+    uint64_t status_reads() const { return status_reads_; }
+    static SerialConfig default_driver_config();            // 9600 baud 8N1, no flow control, lines off
+
+    SerialHandle open(const char* name) override;
+    bool set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) override;
+    bool read_config(SerialHandle handle, SerialConfig* config) override;
+    bool write_config(SerialHandle handle, const SerialConfig& config) override;
+    bool set_timeouts(SerialHandle handle, const SerialTimeouts& timeouts) override;
+    bool modem_status(SerialHandle handle, uint32_t* bits) override;
+    bool control(SerialHandle handle, SerialControlRequest request) override;
+    void close(SerialHandle handle) override;
+
+private:
+    struct Port {
+        SimPortPresence presence = SIM_PORT_PRESENT;
+        unsigned faults = SIM_FAULT_NONE;
+        SerialConfig driver_config = default_driver_config();
+        const SimDial* dial = nullptr;
+        SerialHandle open_handle = 0;
+    };
+    SimSession* live(SerialHandle handle);
+    bool usable(SimSession* session, SimPortFault fault);
+    bool record(SimSerialCallKind kind, SimSession* session, bool succeeded);
+
+    std::map<std::string, Port> ports_;
+    std::vector<SimSession> sessions_;   // handle = index + 1
+    std::vector<Port*> session_ports_;   // the port of each session (map nodes stay put)
+    std::vector<SimSerialCall> calls_;
+    uint64_t status_reads_ = 0;
+};
+
+}  // namespace platform::sim

@@ -1,0 +1,7 @@
+#include "platform/clock.h"
+#include "runtime/serial/serial_port.h"
+
+uint32_t clock_ms() { return platform::clock().now_ms(); }
+
+// A negative wait would be an almost endless one as an unsigned count; it counts as no wait.
+void delay_ms(int32_t milliseconds) { platform::clock().sleep_ms(milliseconds > 0 ? uint32_t(milliseconds) : 0); }

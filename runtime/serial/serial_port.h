@@ -1,0 +1,43 @@
+// Serial ports and timing: the program opens serial (COM) ports under small
+// numbers and uses them as a set of wires. It drives DTR, RTS and break and
+// reads the ring indicator (line 4), carrier detect (5), data set ready (6)
+// and clear to send (7); no data byte is ever sent or received. A free-running
+// millisecond clock and a millisecond delay time the dial's contacts.
+//
+// Failures are reported as 0; an operation on a number that names no open
+// port does nothing and returns 0.
+#pragma once
+#include <cstdint>
+
+// Handshake modes of open_serial_port.
+constexpr int32_t HANDSHAKE_NONE = 0;      // RTS off until set with line 2
+constexpr int32_t HANDSHAKE_RTS_ON = 1;    // RTS on while the port is open
+constexpr int32_t HANDSHAKE_RTS_CTS = 2;   // hardware handshake
+constexpr int32_t HANDSHAKE_XON_XOFF = 3;  // software handshake
+
+// Line numbers of serial_line_state and set_serial_line.
+constexpr int32_t SERIAL_LINE_DTR = 1;
+constexpr int32_t SERIAL_LINE_RTS = 2;
+constexpr int32_t SERIAL_LINE_BREAK = 3;
+constexpr int32_t SERIAL_LINE_RI = 4;
+constexpr int32_t SERIAL_LINE_DCD = 5;
+constexpr int32_t SERIAL_LINE_DSR = 6;
+constexpr int32_t SERIAL_LINE_CTS = 7;
+constexpr int32_t SERIAL_LINE_XON = 8;
+constexpr int32_t SERIAL_LINE_XOFF = 9;
+
+// Opens and configures a device, then registers it under number (-1: a new dynamic number); 0 on failure, else the dynamic number or the device handle.
+int32_t open_serial_port(int32_t number, const char* name, int32_t baud, int32_t parity, int32_t data_bits,
+                         float stop_bits, int32_t handshake, int32_t input_queue, int32_t output_queue);
+// Reads a status line (4 to 7: 1 if active) or the XON/XOFF character (8, 9, sign-extended); 0 otherwise.
+int32_t serial_line_state(int32_t number, int32_t line);
+// Switches DTR, RTS or break (1 to 3) or sets the XON/XOFF character (8, 9); non-zero on success.
+int32_t set_serial_line(int32_t number, int32_t line, int32_t value);
+// Closes an open port; -1 closes every open port.
+void close_serial_port(int32_t number);
+
+uint32_t clock_ms();                // milliseconds since an arbitrary origin, wrapping at 2^32
+void delay_ms(int32_t milliseconds);   // waits; 0 yields the processor; a negative wait counts as 0
+
+void start_serial_library();   // runtime start: the serial port registry
+void stop_serial_library();    // runtime stop: closes every port
