@@ -1,0 +1,2 @@
+# Drawing sessions and text on images.
+wp_bench(drawing runtime)
