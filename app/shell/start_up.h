@@ -1,5 +1,5 @@
-// Program entry and exit: brings the runtime up and takes it down again.
+// Program entry and exit.
 #pragma once
 
-void start_up();   // starts the runtime and runs the program; returns only through shut_down
-void shut_down();  // stops the runtime and ends the process with exit code 0
+void start_up();   // runtime, single-instance guard, pictures, font, logs, port, window, ideal dial, main loop
+void shut_down();  // the runtime's stop sequence; ends the process with exit code 0

@@ -1,0 +1,138 @@
+#include "app/measure/measure.h"
+#include "app/shell/app_state.h"
+#include "platform/tone.h"
+#include "runtime/base/dates.h"
+#include "runtime/base/strings.h"
+#include "runtime/graphics/drawing.h"
+#include "runtime/gui/gui.h"
+
+// Strip layout: x = 100 is the first nsi opening, one pixel per millisecond.
+// Bands of 50 pixels from the top: nsi, nsr, nsa; in each the closed level
+// lies 10 pixels below the band's top and the open level 40.
+namespace {
+constexpr int32_t STRIP_WIDTH = 1400;
+constexpr int32_t STRIP_HEIGHT = 150;
+constexpr int32_t STRIP_SPACING = 1450;  // distance of the slots in the scroll area
+constexpr int32_t TIME_ZERO_X = 100;
+
+constexpr int32_t STRIP_BACKGROUND = rgb(177, 255, 255);
+constexpr int32_t FINE_GRID = rgb(250, 255, 255);
+constexpr int32_t SCALE_BLUE = rgb(148, 162, 251);
+constexpr int32_t TRACE_BLACK = rgb(0, 0, 0);
+constexpr int32_t SLOT_RED = rgb(255, 0, 0);
+
+// Draws a number at x, y through the temporary area.
+void draw_number(int32_t x, int32_t y, int64_t value, int32_t colour) {
+    int32_t top = temp_top();
+    draw_text(x, y, temp_text(int_to_text(value)), colour);
+    reset_temp(top);
+}
+
+void draw_grid_and_frame() {
+    fill_box(0, 0, STRIP_WIDTH, STRIP_HEIGHT, STRIP_BACKGROUND);
+    for (int32_t x = 0; x <= 1400; x += 10) draw_line(x, 0, x, 150, FINE_GRID);
+    for (int32_t y = 10; y <= 140; y += 10) draw_line(0, y, 1500, y, FINE_GRID);  // clipped at the right edge
+    for (int32_t x = 100; x <= 1300; x += 100) draw_line(x, 0, x, 150, SCALE_BLUE);
+    draw_line(0, 0, 1400, 0, SCALE_BLUE);
+    draw_line(0, 149, 1400, 149, SCALE_BLUE);
+    draw_line(0, 0, 0, 150, SCALE_BLUE);
+    draw_line(1399, 0, 1399, 150, SCALE_BLUE);
+    draw_line(0, 50, 1400, 50, SCALE_BLUE);
+    draw_line(0, 100, 1400, 100, SCALE_BLUE);
+}
+
+void draw_labels_and_scale(int32_t slot) {
+    draw_text(10, 17, "nsi", TRACE_BLACK);
+    draw_number(0, 0, slot, SLOT_RED);
+    draw_text(10, 67, "nsr", TRACE_BLACK);
+    draw_text(10, 117, "nsa", TRACE_BLACK);
+    for (int32_t y = 0; y <= 100; y += 50) {
+        draw_text(31, y, "zu", SCALE_BLUE);
+        draw_text(31, y + 33, "auf", SCALE_BLUE);
+    }
+    for (int32_t x = 100; x <= 1300; x += 100) draw_number(x - 10, 135, x - 100, SCALE_BLUE);
+    draw_text(1375, 135, "ms", SCALE_BLUE);
+}
+
+// One pulse: the open stretch from its opening e(i-1) to its closing e(i),
+// then the closed stretch to the next opening (or, after the last pulse,
+// to the end marker, off the right edge), the pulse number and both edges.
+void draw_pulse(const int32_t* e, int32_t i) {
+    draw_line_extent(e[i] + 100, 10, e[i + 1] - e[i], 1, TRACE_BLACK);
+    draw_line_extent(e[i - 1] + 100, 40, e[i] - e[i - 1], 1, TRACE_BLACK);
+    draw_number(e[i - 1] + (e[i] - e[i - 1]) / 2 - 4 + 100, 20, (i - 1) / 2 + 1, SCALE_BLUE);
+    draw_line(e[i] + 100, 10, e[i] + 100, 40, TRACE_BLACK);
+    draw_line(e[i - 1] + 100, 10, e[i - 1] + 100, 40, TRACE_BLACK);
+}
+
+// The nsi trace, pulse by pulse, up to the end marker and never beyond the
+// log. A digit that ended with nsi open (the marker right after an opening)
+// gets its last break drawn open to the right edge.
+void draw_nsi_trace(const int32_t* e) {
+    draw_line(50, 10, 100, 10, TRACE_BLACK);
+    for (int32_t i = 1; i + 1 < NSI_LOG_ENTRIES && e[i - 1] != END_MARKER; i += 2) {
+        if (e[i] == END_MARKER) {
+            draw_line(e[i - 1] + 100, 40, STRIP_WIDTH, 40, TRACE_BLACK);
+            draw_line(e[i - 1] + 100, 10, e[i - 1] + 100, 40, TRACE_BLACK);
+            return;
+        }
+        draw_pulse(e, i);
+    }
+}
+
+// A contact's step at its second edge, from one level to the other.
+void draw_contact_step(int32_t step_x, int32_t from_y, int32_t to_y) {
+    draw_line(50, from_y, 100, from_y, TRACE_BLACK);
+    draw_line(100, from_y, step_x, from_y, TRACE_BLACK);
+    draw_line(step_x, from_y, step_x, to_y, TRACE_BLACK);
+    draw_line(step_x, to_y, 1400, to_y, TRACE_BLACK);
+}
+
+void draw_contacts_and_notes() {
+    if (app.nsa_missing == 0) {
+        draw_contact_step(int32_t(uint32_t(app.nsa_log[1]) - uint32_t(app.time_base)) + 100, 110, 140);
+    } else {
+        draw_text(150, 118, "- kein nsa extra angeschlossen -", SCALE_BLUE);
+    }
+    if (app.nsr_edges == 0) {
+        draw_text(150, 68, "- kein nsr extra angeschlossen -", SCALE_BLUE);
+    } else {
+        draw_contact_step(int32_t(uint32_t(app.nsr_log[1]) - uint32_t(app.time_base)) + 100, 90, 60);
+    }
+    if (app.ideal_mode == 1) {
+        const char* note = "- nur Beispiel für einen idealen Nummernschalter ! -";
+        draw_text(150, 68, note, SCALE_BLUE);
+        draw_text(150, 118, note, SCALE_BLUE);
+        draw_text(150, 18, note, SCALE_BLUE);
+    } else {
+        int32_t top = temp_top();
+        DateValue now = current_date();
+        format_date("%dd.%mm.%yyyy", now);
+        append_temp("  ");
+        format_date("%hh:%ii:%ss", now);
+        draw_text(1255, 100, temp_text(top), SCALE_BLUE);
+        reset_temp(top);
+    }
+    if (app.bounce_delay_ms > 0 && app.ideal_mode == 0)
+        draw_text(1125, 18, "veränderte Kompensierung der Prellzeit !", SCALE_BLUE);
+}
+}  // namespace
+
+void draw_digit_strip() {
+    platform::tone().play(450, 200);
+    app.digit_number += 1;
+    if (app.digit_number == 11) app.digit_number = 1;
+    const int32_t slot = app.digit_number;
+    const int32_t image = IMAGE_STRIP_FIRST - 1 + slot;
+    if (!create_image(image, STRIP_WIDTH, STRIP_HEIGHT)) return;
+    if (!begin_drawing(image_canvas(image))) return;
+    set_drawing_mode(MODE_TRANSPARENT);
+    draw_grid_and_frame();
+    draw_labels_and_scale(slot);
+    draw_nsi_trace(app.nsi_log);
+    draw_contacts_and_notes();
+    end_drawing();
+    set_gadget_state(GADGET_STRIP_FIRST - 1 + slot, intptr_t(image_handle(image)));
+    set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_INNER_WIDTH, slot * STRIP_SPACING);
+    set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_X, (slot - 1) * STRIP_SPACING);
+}

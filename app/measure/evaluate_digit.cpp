@@ -1,0 +1,57 @@
+#include <cmath>
+
+#include "app/measure/measure.h"
+#include "app/shell/ui.h"
+#include "app/shell/app_state.h"
+#include "runtime/base/strings.h"
+
+// Sums over the complete periods from the end of the first break to the end
+// of the last complete break; the first break does not count. A digit that
+// ended with nsi open (an odd count, possible with nsa wired) drops its last
+// opening, so the scan never reads past the recorded edges.
+static void sum_periods(const int32_t* log, int32_t edges) {
+    int32_t complete = edges - edges % 2;
+    for (int32_t i = 2; i + 1 < complete; i += 2) {
+        app.break_sum_ms += log[i + 1] - log[i];
+        app.make_sum_ms += log[i] - log[i - 1];
+    }
+}
+
+// Frequency in three steps, each rounded to a float before the next.
+static float pulse_frequency(int32_t edges) {
+    float period_ms = float((app.break_sum_ms + app.make_sum_ms + 0.0) / ((edges - edges % 2) / 2.0 - 1.0));
+    float period_s = float(period_ms / 1000.0);
+    return float(1.0 / period_s);
+}
+
+static void show_readouts() {
+    int32_t top = temp_top();
+    set_gadget_text(GADGET_FREQ_VALUE, temp_text(float_to_text(app.frequency_hz, 1)));
+    reset_temp(top);
+    set_gadget_state(GADGET_FREQ_TRACK, int32_t(std::nearbyint(double(app.frequency_hz) * 2.0)));
+    set_gadget_text(GADGET_RATIO_VALUE, temp_text(int_to_text(app.closed_percent)));
+    reset_temp(top);
+    set_gadget_state(GADGET_RATIO_TRACK, app.closed_percent);
+}
+
+void evaluate_digit() {
+    int32_t edges = app.nsi_edges;
+    app.time_base = app.nsi_log[0];
+    for (int32_t i = 0; i < edges; ++i) app.nsi_log[i] = int32_t(uint32_t(app.nsi_log[i]) - uint32_t(app.time_base));
+    app.digit_evaluated = 1;
+    app.nsi_log[edges] = END_MARKER;
+    sum_periods(app.nsi_log, edges);
+    int32_t total = app.break_sum_ms + app.make_sum_ms;
+    if (total > 0) {
+        app.frequency_hz = pulse_frequency(edges);
+        app.closed_percent = int32_t(int64_t(app.make_sum_ms) * 100 / total);  // 64 bits: no overflow on long digits
+    } else {
+        // No complete period, or all edges within one millisecond: nothing to measure.
+        app.frequency_hz = 0.0f;
+        app.closed_percent = 0;
+    }
+    show_readouts();
+    draw_digit_strip();
+    app.break_sum_ms = 0;
+    app.make_sum_ms = 0;
+}

@@ -1,0 +1,12 @@
+// The measurement: the loop that samples the dial's contacts, the evaluation
+// of a digit, its test strip, the ideal dial, printing and saving. Every
+// operation works on AppState and the numbered gadgets and images.
+#pragma once
+
+void measure_digits();    // samples the contacts until the test toggle is released
+void pulse_lamps_off();   // lamps 1011, 1012 dark red, then 1001..1010 dark green
+void evaluate_digit();    // frequency and closed share of the digit in the nsi log, then its strip
+void draw_digit_strip();  // the tone, then the strip of the next slot, shown and scrolled into view
+void show_ideal_dial();   // the gauges, lamps and strip of a perfect digit 0
+void print_view();        // prints the strips or the help pages, whichever view is shown
+void save_test_strip();   // stacks the strips into one picture and saves it as a BMP file

@@ -1,0 +1,110 @@
+#include "app/measure/measure.h"
+
+#include "app/shell/ui.h"
+#include "app/shell/app_state.h"
+#include "runtime/gui/gui.h"
+#include "runtime/serial/serial_port.h"
+
+// Elapsed milliseconds since a clock reading, in wrapping 32-bit arithmetic.
+static int32_t elapsed_since(int32_t reading) {
+    return int32_t(uint32_t(clock_ms()) - uint32_t(reading));
+}
+
+void pulse_lamps_off() {
+    show_image(GADGET_PULSE_LAMP_FIRST + 11, IMAGE_LAMP_RED_OFF);
+    show_image(GADGET_PULSE_LAMP_FIRST + 10, IMAGE_LAMP_RED_OFF);
+    for (int32_t lamp = 0; lamp < 10; ++lamp) show_image(GADGET_PULSE_LAMP_FIRST + lamp, IMAGE_LAMP_GREEN_OFF);
+}
+
+static void reset_digit() {
+    app.nsi_edges = 0;
+    app.nsr_edges = 0;
+    app.digit_evaluated = 0;
+    pulse_lamps_off();
+}
+
+// A digit without nsa edges ends after 91 ms of silence: a short one (digit
+// 1, or a flicker) unevaluated, an evaluated one in the pass after its strip.
+// The silence is measured from the absolute time of the last edge, so it
+// holds after the evaluation made the log relative and at any clock reading.
+static void silence_reset() {
+    if (app.nsa_edges != 0 || app.nsi_edges == 0) return;
+    if (elapsed_since(app.last_nsi_edge_ms) <= 90) return;
+    if (app.nsi_edges < 4 || app.digit_evaluated == 1) reset_digit();
+}
+
+static void sample_nsa() {
+    int32_t reading = serial_line_state(PORT_DIAL, LINE_NSA);
+    if (reading == app.nsa_closed) return;
+    if (app.nsa_edges == 2) {  // the wind-up of the next digit
+        app.nsa_edges = 0;
+        reset_digit();
+    }
+    app.nsa_log[app.nsa_edges] = int32_t(clock_ms());
+    show_image(GADGET_CONTACT_LAMP_NSA, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
+    app.nsa_closed = reading;
+    app.nsa_edges += 1;
+    app.nsa_missing = 0;
+}
+
+// nsr never resets anything; a contact that keeps toggling fills its log,
+// after which further edges only move the lamp.
+static void sample_nsr() {
+    int32_t reading = serial_line_state(PORT_DIAL, LINE_NSR);
+    if (reading == app.nsr_closed) return;
+    if (app.nsr_edges < NSR_LOG_ENTRIES) {
+        app.nsr_log[app.nsr_edges] = int32_t(clock_ms());
+        app.nsr_edges += 1;
+    }
+    show_image(GADGET_CONTACT_LAMP_NSR, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
+    app.nsr_closed = reading;
+}
+
+static void light_pulse_lamp(int32_t edges) {
+    if (edges % 2 != 0) return;
+    if (edges <= 20) show_image(1000 + edges / 2, IMAGE_LAMP_GREEN_ON);
+    else if (edges == 22 || edges == 24) show_image(GADGET_PULSE_LAMP_FIRST + edges / 2 - 1, IMAGE_LAMP_RED_ON);
+}
+
+// nsi is read twice around the bounce delay; only a level both readings
+// agree on counts. The log keeps one entry free for the end marker, so a
+// digit records at most 30 edges; later ones only move the contact lamp.
+static void sample_nsi() {
+    int32_t first = serial_line_state(PORT_DIAL, LINE_NSI);
+    delay_ms(app.bounce_delay_ms);
+    int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
+    if (first != second || second == app.nsi_closed) return;
+    app.nsi_closed = second;
+    show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + app.nsi_closed);
+    if (app.nsi_edges >= NSI_LOG_ENTRIES - 1) return;
+    app.last_nsi_edge_ms = int32_t(clock_ms());
+    app.nsi_log[app.nsi_edges] = app.last_nsi_edge_ms;
+    app.nsi_edges += 1;
+    light_pulse_lamp(app.nsi_edges);
+}
+
+static void evaluate_when_complete() {
+    if (app.nsi_edges > 2 && app.digit_evaluated == 0 && elapsed_since(app.last_nsi_edge_ms) > 100) evaluate_digit();
+}
+
+void measure_digits() {
+    app.nsa_missing = 1;
+    app.nsa_closed = 0;
+    app.digit_evaluated = 0;
+    app.nsa_edges = 0;
+    app.nsi_edges = 0;
+    app.nsr_edges = 0;
+    pulse_lamps_off();
+    set_gadget_text(GADGET_FREQ_VALUE, "0,0");
+    set_gadget_state(GADGET_FREQ_TRACK, 0);
+    set_gadget_text(GADGET_RATIO_VALUE, "0");
+    set_gadget_state(GADGET_RATIO_TRACK, 0);
+    do {
+        silence_reset();
+        sample_nsa();
+        sample_nsr();
+        sample_nsi();
+        evaluate_when_complete();
+        poll_event(1);  // dispatched by the runtime; the loop itself ignores it
+    } while (get_gadget_state(GADGET_START_TOGGLE) != 0);
+}

@@ -1,0 +1,61 @@
+#include "app/measure/measure.h"
+#include "app/shell/app_state.h"
+#include "runtime/graphics/drawing.h"
+#if __has_include("runtime/graphics/printer.h")
+#include "runtime/graphics/printer.h"
+#else
+static int ask_printer() { return 0; }
+static int begin_print_job(const char*) { return 0; }
+static DrawingSession* printer_canvas() { return nullptr; }
+static int end_print_job() { return 0; }
+#endif
+#include "runtime/gui/gui.h"
+
+namespace {
+// Left edges of the wiring table's columns on the page, in printer pixels.
+constexpr int32_t COLUMN_X[7] = {130, 1530, 2200, 2440, 2680, 2930, 3430};
+
+void print_strips() {
+    for (int32_t slot = 1; slot <= app.digit_number; ++slot)
+        draw_image_scaled(image_handle(IMAGE_STRIP_FIRST - 1 + slot), 300, slot * 550, 4000, 500);
+}
+
+void print_table_row(int32_t item, int32_t y) {
+    for (int32_t column = 0; column < 7; ++column) {
+        int32_t top = temp_top();
+        draw_text_current(COLUMN_X[column], y, temp_text(get_list_item_text(GADGET_REFERENCE_LIST, item, column)));
+        reset_temp(top);
+    }
+}
+
+void print_help() {
+    draw_image_scaled(image_handle(IMAGE_HELP_WIRING), 130, 100, 4500, 1000);
+    draw_image_scaled(image_handle(IMAGE_HELP_INTERFACE), 130, 1400, 4500, 1000);
+    set_drawing_font(font_handle(FONT_STRIP_HEADER));
+    set_back_colour(rgb(255, 255, 255));
+    set_front_colour(rgb(0, 0, 0));
+    draw_text_current(130, 2700, "Anschluss bekannter Nummernschalter (ohne Gewähr auf Richtigkeit und Vollständigkeit):");
+    int32_t y = 2900;
+    print_table_row(LIST_HEADER, y);
+    for (int32_t row = 0; row <= 7; ++row) {
+        print_table_row(row, y);
+        y += 100;
+    }
+}
+}  // namespace
+
+// Prints what the lower half of the window shows: the strips, or (while the
+// help page button has a text) the help pictures and the wiring table.
+void print_view() {
+    int32_t top = temp_top();
+    bool help_view = temp_text(get_gadget_text(GADGET_HELP_PAGE))[0] != '\0';
+    reset_temp(top);
+    if (!ask_printer()) return;
+    if (!begin_print_job("Wählprobe")) return;
+    if (begin_drawing(printer_canvas())) {
+        if (help_view) print_help();
+        else print_strips();
+        end_drawing();
+    }
+    end_print_job();
+}

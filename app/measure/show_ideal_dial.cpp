@@ -1,0 +1,34 @@
+#include "app/measure/measure.h"
+#include "app/shell/app_state.h"
+#include "app/shell/ui.h"
+
+// A perfect digit 0: ten pulses at 10 Hz, 62 ms open and 38 ms closed, nsa
+// and nsr back at rest after 980 ms. The read-outs are the fixed values such
+// a dial gives.
+void show_ideal_dial() {
+    app.ideal_mode = 1;
+    app.time_base = 0;
+    for (int32_t lamp = 0; lamp < 10; ++lamp) show_image(GADGET_PULSE_LAMP_FIRST + lamp, IMAGE_LAMP_GREEN_ON);
+    show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_ON);
+    show_image(GADGET_CONTACT_LAMP_NSR, IMAGE_LAMP_YELLOW_ON);
+    show_image(GADGET_CONTACT_LAMP_NSA, IMAGE_LAMP_YELLOW_OFF);
+    set_gadget_text(GADGET_FREQ_VALUE, "10,0");
+    set_gadget_state(GADGET_FREQ_TRACK, 20);
+    set_gadget_text(GADGET_RATIO_VALUE, "38");
+    set_gadget_state(GADGET_RATIO_TRACK, 38);
+    app.nsi_log[0] = 0;
+    app.nsi_log[1] = 62;
+    for (int32_t i = 2; i <= 18; i += 2) {
+        app.nsi_log[i] = 50 * i;
+        app.nsi_log[i + 1] = 50 * i + 62;
+    }
+    app.nsi_log[20] = END_MARKER;
+    app.nsr_edges = 2;
+    app.nsr_log[0] = 0;
+    app.nsr_log[1] = 980;
+    app.nsa_log[0] = 0;
+    app.nsa_log[1] = 980;
+    app.nsa_missing = 0;
+    draw_digit_strip();
+    app.ideal_mode = 0;
+}

@@ -1,0 +1,138 @@
+// The application state record and the numbers by which the program names
+// its window, gadgets, images and font. Every part of the program refers to
+// its objects through these numbers and shares its state through AppState.
+#pragma once
+#include <cstdint>
+
+#include "runtime/base/strings.h"
+#include "runtime/gui/gui.h"  // EVENT_ kinds
+
+constexpr int32_t WINDOW_MAIN = 0;
+
+// Gauges
+constexpr int32_t GADGET_FREQ_FACE = 0;
+constexpr int32_t GADGET_RATIO_FACE = 1;
+constexpr int32_t GADGET_HINT = 2;
+constexpr int32_t GADGET_FREQ_TRACK = 4;
+constexpr int32_t GADGET_FREQ_SCALE_LOW = 5;
+constexpr int32_t GADGET_FREQ_SCALE_NORM = 6;
+constexpr int32_t GADGET_FREQ_SCALE_HIGH = 7;
+constexpr int32_t GADGET_FREQ_VALUE = 8;
+constexpr int32_t GADGET_RATIO_TRACK = 10;
+constexpr int32_t GADGET_RATIO_SCALE_LOW = 11;
+constexpr int32_t GADGET_RATIO_SCALE_NORM = 12;
+constexpr int32_t GADGET_RATIO_SCALE_HIGH = 13;
+constexpr int32_t GADGET_RATIO_VALUE = 14;
+
+// Frame and label
+constexpr int32_t GADGET_AUTHOR_LABEL = 15;
+constexpr int32_t GADGET_FRAME_LEFT = 16;
+constexpr int32_t GADGET_FRAME_RIGHT = 17;
+constexpr int32_t GADGET_FRAME_TOP = 18;
+constexpr int32_t GADGET_FRAME_BOTTOM = 19;
+
+// Test strips: gadget 30 + slot shows the strip of slot 1..10
+constexpr int32_t GADGET_STRIP_FIRST = 31;
+constexpr int32_t STRIP_SLOTS = 10;
+
+// Buttons
+constexpr int32_t GADGET_START_TOGGLE = 100;
+constexpr int32_t GADGET_IDEAL = 110;
+constexpr int32_t GADGET_PRINT = 120;
+constexpr int32_t GADGET_SAVE = 130;
+constexpr int32_t GADGET_HELP = 140;
+constexpr int32_t GADGET_END = 150;
+constexpr int32_t GADGET_EP = 160;
+
+// Lower half: strip view and help view
+constexpr int32_t GADGET_STRIP_AREA = 172;
+constexpr int32_t GADGET_HELP_PICTURE = 173;
+constexpr int32_t GADGET_HELP_PAGE = 905;
+constexpr int32_t GADGET_REFERENCE_LIST = 907;
+
+// Lamps and their labels
+constexpr int32_t GADGET_PULSE_LAMP_FIRST = 1001;   // .. 1012
+constexpr int32_t GADGET_PULSE_LABEL_FIRST = 2001;  // .. 2012
+constexpr int32_t PULSE_LAMPS = 12;
+constexpr int32_t GADGET_CONTACT_LAMP_NSA = 3001;
+constexpr int32_t GADGET_CONTACT_LAMP_NSR = 3002;
+constexpr int32_t GADGET_CONTACT_LAMP_NSI = 3003;
+constexpr int32_t GADGET_CONTACT_LABEL_FIRST = 4001;  // 4001 nsa, 4002 nsr, 4003 nsi
+constexpr int32_t GADGET_DIAL_PHOTO = 8000;
+
+// Images
+constexpr int32_t IMAGE_FREQ_FACE = 0;
+constexpr int32_t IMAGE_RATIO_FACE = 1;
+constexpr int32_t IMAGE_HINT = 2;
+constexpr int32_t IMAGE_STRIP_HEADER = 30;
+constexpr int32_t IMAGE_STRIP_FIRST = 31;   // 31..40 strips of slots 1..10
+constexpr int32_t IMAGE_STRIP_COMPOSITE = 41;
+constexpr int32_t IMAGE_LAMP_GREEN_OFF = 500;
+constexpr int32_t IMAGE_LAMP_GREEN_ON = 501;
+constexpr int32_t IMAGE_LAMP_RED_OFF = 600;
+constexpr int32_t IMAGE_LAMP_RED_ON = 601;
+constexpr int32_t IMAGE_LAMP_YELLOW_OFF = 700;
+constexpr int32_t IMAGE_LAMP_YELLOW_ON = 701;
+constexpr int32_t IMAGE_DIAL_PHOTO = 800;
+constexpr int32_t IMAGE_HELP_WIRING = 900;
+constexpr int32_t IMAGE_HELP_INTERFACE = 901;
+
+// Fonts
+constexpr int32_t FONT_STRIP_HEADER = 0;
+
+// Serial port and its lines
+constexpr int32_t PORT_DIAL = 0;
+constexpr int32_t LINE_RTS = 2;
+constexpr int32_t LINE_NSA = 4;   // RI
+constexpr int32_t LINE_NSI = 5;   // DCD
+constexpr int32_t LINE_NSR = 6;   // DSR
+
+// Edge log capacities (entries)
+constexpr int32_t NSI_LOG_ENTRIES = 31;
+constexpr int32_t NSA_LOG_ENTRIES = 11;
+constexpr int32_t NSR_LOG_ENTRIES = 11;
+constexpr int32_t END_MARKER = 9999;      // written after the last nsi edge of an evaluated digit
+constexpr int32_t COM_PORTS = 26;         // COM1..COM26 are probed
+constexpr int32_t REFERENCE_ROWS = 21;    // text list of the wiring table; rows 0..7 are filled
+
+// The program's one state record. Every field starts at 0 or "" (null text).
+struct AppState {
+    // Shell
+    StringVar working_dir;     // current directory at start, ending in "/"
+    StringVar port_name;       // "COM" + number, or "" when no port is usable
+    int32_t bounce_delay_ms;   // wait between the two nsi readings, 0..9
+    int32_t last_event;        // kind of the last event of the main loop
+    int32_t last_gadget;       // gadget of the last gadget event
+    StringVar ep_answer;       // text typed for the bounce compensation
+
+    // COM port discovery
+    StringVar* port_names;     // 26 texts: "COMn" if port n opened during the probe
+    int32_t port_count;
+    StringVar port_choices;    // the numbers found, each followed by three blanks
+    StringVar port_answer;
+
+    // Wiring table
+    StringVar* reference_rows;  // 21 texts, columns joined by "\n"
+
+    // Measurement: contact states and edge logs
+    int32_t nsi_closed, nsr_closed, nsa_closed;
+    int32_t nsa_missing;       // 1 until the first nsa edge of a test
+    int32_t digit_evaluated;
+    int32_t* nsi_log;          // 31 clock readings; after evaluation relative times + END_MARKER
+    int32_t* nsa_log;          // 11 clock readings
+    int32_t* nsr_log;          // 11 clock readings
+    int32_t nsi_edges, nsa_edges, nsr_edges;
+    int32_t last_nsi_edge_ms;  // absolute reading of the last nsi edge (the silence tests use it)
+
+    // Evaluation of the last digit
+    int32_t digit_number;      // strip slot of the last drawn digit, 0..10
+    int32_t ideal_mode;        // 1 while the ideal dial is drawn
+    int32_t time_base;         // clock reading of nsi edge 0
+    int32_t break_sum_ms, make_sum_ms;
+    float frequency_hz;
+    int32_t closed_percent;
+};
+
+extern AppState app;
+
+void clear_app_state();  // every field back to 0 or ""

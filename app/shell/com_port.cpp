@@ -1,0 +1,96 @@
+#include "app/shell/com_port.h"
+
+#include "app/shell/app_state.h"
+#include "runtime/base/arrays.h"
+#include "runtime/gui/gui.h"
+#include "runtime/serial/serial_port.h"
+
+namespace {
+
+// Every open uses the same line settings; no data byte ever travels.
+int32_t open_dial_port(const char* name) {
+    return open_serial_port(PORT_DIAL, name, 300, 0, 8, 1.0f, HANDSHAKE_NONE, 1024, 1024);
+}
+
+void port_message(const char* suffix) {
+    int32_t top = temp_top();
+    append_temp(string_text(app.port_name));
+    append_temp(suffix);
+    show_message("COM Port Information", temp_text(top), 0);
+    reset_temp(top);
+}
+
+void probe_ports() {
+    for (int32_t i = 0; i < COM_PORTS; ++i) {
+        int32_t top = temp_top();
+        append_temp("COM");
+        int_to_text(i + 1);
+        if (open_dial_port(temp_text(top))) {
+            assign_string(&app.port_names[i], temp_text(top));
+            close_serial_port(PORT_DIAL);
+            app.port_count += 1;
+            assign_string(&app.port_name, temp_text(top));
+        }
+        reset_temp(top);
+    }
+}
+
+// The numbers found, each followed by three blanks ("1   4   ").
+void list_port_choices() {
+    int32_t top = temp_top();
+    for (int32_t i = 0; i < COM_PORTS; ++i) {
+        if (string_text(app.port_names[i])[0] == '\0') continue;
+        append_temp(string_text(app.port_names[i]));
+        append_temp("   ");
+    }
+    int32_t without_com = remove_text(temp_text(top), "COM");
+    assign_string(&app.port_choices, temp_text(without_com));
+    reset_temp(top);
+}
+
+// Asked again until the answer occurs in the list; it cannot be escaped.
+void ask_port_number() {
+    do {
+        int32_t top = temp_top();
+        append_temp("COM Port ");
+        append_temp(string_text(app.port_choices));
+        append_temp(" gefunden");
+        int32_t prompt = top;
+        int32_t answer = ask_text("COM Port auswählen:", temp_text(prompt), "", 0);
+        assign_string(&app.port_answer, temp_text(answer));
+        reset_temp(top);
+    } while (find_text(string_text(app.port_choices), string_text(app.port_answer)) == 0);
+}
+
+void choose_among_ports() {
+    list_port_choices();
+    ask_port_number();
+    int32_t top = temp_top();
+    append_temp("COM");
+    append_temp(string_text(app.port_answer));
+    store_temp_string(&app.port_name, top);
+    if (open_dial_port(string_text(app.port_name))) {
+        port_message(" wird verwendet");
+        close_serial_port(PORT_DIAL);
+    } else {
+        port_message(" nicht nutzbar !");
+        assign_string(&app.port_name, nullptr);
+    }
+}
+
+}  // namespace
+
+void select_com_port() {
+    allocate_array(COM_PORTS, ARRAY_TYPE_TEXT, LAYOUT_TEXT_ELEMENTS, &app.port_names);
+    if (!app.port_names) return;
+    probe_ports();
+    if (app.port_count == 0) {
+        show_message("COM Port Information", "Keinen COM Port gefunden !", 0);
+        assign_string(&app.port_name, nullptr);
+    } else if (app.port_count == 1) {
+        port_message(" gefunden und verwenden");
+    } else {
+        choose_among_ports();
+    }
+    free_array(app.port_names);
+}

@@ -1,0 +1,148 @@
+#include "app/shell/main_loop.h"
+
+#include "app/measure/measure.h"
+#include "app/shell/app_state.h"
+#include "app/shell/ui.h"
+#include "runtime/serial/serial_port.h"
+
+namespace {
+
+// Runs the action of a gadget; returns true when the program is to end.
+bool run_gadget_action(int32_t gadget) {
+    switch (gadget) {
+    case GADGET_START_TOGGLE:
+        show_strip_view();
+        if (get_gadget_state(GADGET_START_TOGGLE) == 1) switch_test_on();
+        else switch_test_off();
+        return false;
+    case GADGET_IDEAL:
+        show_strip_view();
+        app.digit_number = 0;
+        show_ideal_dial();
+        return false;
+    case GADGET_PRINT: print_view(); return false;
+    case GADGET_SAVE:
+        show_strip_view();
+        save_test_strip();
+        return false;
+    case GADGET_HELP: show_help_view(); return false;
+    case GADGET_END: return true;
+    case GADGET_EP: ask_bounce_compensation(); return false;
+    case GADGET_HELP_PAGE: page_help(); return false;
+    default: return false;
+    }
+}
+
+void enable_buttons(int32_t disable) {
+    for (int32_t gadget = GADGET_IDEAL; gadget <= GADGET_EP; gadget += 10) disable_gadget(gadget, disable);
+}
+
+}  // namespace
+
+void main_loop() {
+    for (;;) {
+        app.last_event = wait_event();
+        bool end = false;
+        if (app.last_event == EVENT_GADGET) {
+            app.last_gadget = event_source();
+            end = run_gadget_action(app.last_gadget);
+        }
+        if (end || app.last_event == EVENT_CLOSE_WINDOW) return;
+    }
+}
+
+void switch_test_on() {
+    set_gadget_text(GADGET_START_TOGGLE, "Prüfung AUSSCHALTEN");
+    enable_buttons(1);
+    if (string_text(app.port_name)[0] == '\0') return;  // armed without a port
+    open_serial_port(PORT_DIAL, string_text(app.port_name), 300, 0, 8, 1.0f, HANDSHAKE_NONE, 1024, 1024);
+    set_serial_line(PORT_DIAL, LINE_RTS, 1);  // RTS feeds the dial's contacts
+    delay_ms(100);
+    if (serial_line_state(PORT_DIAL, LINE_NSI) == 0) {
+        show_message("Keine Prüfung möglich !", "nsi ist offen oder nicht angeschlossen", 0);
+        set_gadget_state(GADGET_START_TOGGLE, 0);
+        switch_test_off();
+        return;
+    }
+    show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_ON);
+    app.nsi_closed = 1;
+    if (serial_line_state(PORT_DIAL, LINE_NSR) == 1) {
+        show_image(GADGET_CONTACT_LAMP_NSR, IMAGE_LAMP_YELLOW_ON);
+        app.nsr_closed = 1;
+    } else {
+        show_image(GADGET_CONTACT_LAMP_NSR, IMAGE_LAMP_YELLOW_OFF);
+        app.nsr_closed = 0;
+    }
+    app.digit_number = 0;
+    show_image(GADGET_STRIP_FIRST, IMAGE_STRIP_HEADER);
+    measure_digits();
+    switch_test_off();
+}
+
+void switch_test_off() {
+    set_gadget_text(GADGET_START_TOGGLE, "Prüfung EINSCHALTEN");
+    close_serial_port(PORT_DIAL);
+    enable_buttons(0);
+    app.bounce_delay_ms = 0;
+    show_ep_value();
+}
+
+void show_ep_value() {
+    int32_t top = temp_top();
+    append_temp("EP");
+    int_to_text(app.bounce_delay_ms + 1);
+    set_gadget_text(GADGET_EP, temp_text(top));
+    reset_temp(top);
+}
+
+void ask_bounce_compensation() {
+    int64_t delay = 0;
+    do {
+        int32_t top = temp_top();
+        int32_t answer = ask_text("Vorsicht !  Nur zur Fehlereigrenzung ändern !",
+                                  "1ms ist Norm, 2-10 möglich (ungenaue Gesamtprüfung!)", "1", 0);
+        assign_string(&app.ep_answer, temp_text(answer));
+        reset_temp(top);
+        delay = text_to_number(string_text(app.ep_answer)) - 1;  // checked in 64 bits: no wrapped answer passes
+    } while (delay < 0 || delay > 9);
+    app.bounce_delay_ms = int32_t(delay);
+    show_ep_value();
+}
+
+void show_strip_view() {
+    hide_gadget(GADGET_HELP_PICTURE, 1);
+    hide_gadget(GADGET_HELP_PAGE, 1);
+    hide_gadget(GADGET_STRIP_AREA, 0);
+    hide_gadget(GADGET_AUTHOR_LABEL, 0);
+    hide_gadget(GADGET_REFERENCE_LIST, 1);
+    set_gadget_text(GADGET_HELP_PAGE, "");
+}
+
+void show_help_view() {
+    hide_gadget(GADGET_STRIP_AREA, 1);
+    hide_gadget(GADGET_AUTHOR_LABEL, 1);
+    hide_gadget(GADGET_REFERENCE_LIST, 1);
+    hide_gadget(GADGET_HELP_PICTURE, 0);
+    hide_gadget(GADGET_HELP_PAGE, 0);
+    set_gadget_text(GADGET_HELP_PAGE, ">");
+    show_image(GADGET_HELP_PICTURE, IMAGE_HELP_WIRING);
+}
+
+void page_help() {
+    int32_t top = temp_top();
+    const char* page = temp_text(get_gadget_text(GADGET_HELP_PAGE));
+    if (strings_equal(page, ">")) {
+        set_gadget_text(GADGET_HELP_PAGE, ">>");
+        show_image(GADGET_HELP_PICTURE, IMAGE_HELP_INTERFACE);
+    } else if (strings_equal(page, ">>")) {
+        set_gadget_text(GADGET_HELP_PAGE, ">>>");
+        hide_gadget(GADGET_HELP_PICTURE, 1);
+        hide_gadget(GADGET_REFERENCE_LIST, 0);
+    } else if (strings_equal(page, ">>>")) {
+        hide_gadget(GADGET_REFERENCE_LIST, 1);
+        hide_gadget(GADGET_HELP_PICTURE, 0);
+        set_gadget_text(GADGET_HELP_PAGE, ">");
+        show_image(GADGET_HELP_PICTURE, IMAGE_HELP_WIRING);
+    }
+    reset_temp(top);
+}

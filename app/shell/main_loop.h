@@ -1,0 +1,11 @@
+// The main loop and the actions of the window's buttons.
+#pragma once
+
+void main_loop();                 // waits for events and runs the buttons' actions until the program ends
+void switch_test_on();            // opens the port, checks nsi and runs the measurement
+void switch_test_off();           // closes the port, enables the buttons, resets the compensation
+void show_ep_value();             // button 160 reads "EP" + compensation + 1
+void ask_bounce_compensation();   // asks for 1..10 until given
+void show_strip_view();           // the strips in the lower half
+void show_help_view();            // help page 1 in the lower half
+void page_help();                 // the next of the three help pages
