@@ -87,7 +87,7 @@ public:
 
 private:
     struct Port {
-        SimPortPresence presence = SIM_PORT_PRESENT;
+        SimPortPresence presence = SIM_PORT_ABSENT;   // until add_port
         unsigned faults = SIM_FAULT_NONE;
         SerialConfig driver_config = default_driver_config();
         const SimDial* dial = nullptr;

@@ -52,6 +52,20 @@ TEST(SimSerialDriver, ServesTheDialOnlyWhileRtsFeedsTheContacts) {
     EXPECT_EQ(bits, 0u);
 }
 
+TEST(SimSerialDriver, ServesTheDialOnTheRealClockToo) {
+    SimDial dial;
+    dial.start_at(clock().now_ms()).pause(20).set_contact(DIAL_NSI, 0);
+    SimSerialDriver driver;
+    driver.add_port("COM3");
+    driver.attach_dial("COM3", &dial);
+    const SerialHandle handle = driver.open("COM3");
+    ASSERT_TRUE(driver.control(handle, SETRTS));
+    clock().sleep_ms(30);
+    uint32_t bits = 0;
+    ASSERT_TRUE(driver.modem_status(handle, &bits));
+    EXPECT_EQ(bits, uint32_t(MS_DSR_ON)) << "at least 30 ms have passed: nsi has opened";
+}
+
 TEST(SimSerialDriver, AnUnpluggedAdapterFailsEveryRequest) {
     SimPlatform sim;
     SimDial dial;
