@@ -1,0 +1,71 @@
+#include "tests/app/program_run.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "app/shell/start_up.h"
+#include "runtime/graphics/images.h"
+#include "runtime/gui/gui.h"
+
+RecordedExit::RecordedExit() { platform::install_process_exit(this); }
+RecordedExit::~RecordedExit() { platform::install_process_exit(nullptr); }
+
+ProgramRun::ProgramRun(uint32_t clock_start) : sim(clock_start), events(sim.clock), start_(clock_start) {
+    platform::install_event_wait(&events);
+}
+
+ProgramRun::~ProgramRun() { platform::install_event_wait(nullptr); }
+
+void ProgramRun::at(uint32_t ms, std::function<void()> action) {
+    sim.clock.schedule_at(start_ + ms, std::move(action));
+}
+
+void ProgramRun::click_at(uint32_t ms, int32_t gadget) {
+    at(ms, [gadget] { click(gadget); });
+}
+
+void ProgramRun::close_at(uint32_t ms) {
+    at(ms, [] {
+        if (auto* window = reinterpret_cast<QWidget*>(window_handle(0))) window->close();
+    });
+}
+
+int ProgramRun::run() {
+    start_up();
+    return exit.codes.empty() ? -1 : exit.codes.back();
+}
+
+std::string gadget_text(int32_t gadget) {
+    int32_t top = temp_top();
+    std::string text = temp_text(get_gadget_text(gadget));
+    reset_temp(top);
+    return text;
+}
+
+intptr_t gadget_state(int32_t gadget) { return get_gadget_state(gadget); }
+
+static QWidget* widget_of(int32_t gadget) { return reinterpret_cast<QWidget*>(gadget_handle(gadget)); }
+
+bool gadget_hidden(int32_t gadget) {
+    QWidget* widget = widget_of(gadget);
+    return !widget || widget->isHidden();
+}
+
+bool gadget_enabled(int32_t gadget) {
+    QWidget* widget = widget_of(gadget);
+    return widget && widget->isEnabled();
+}
+
+int32_t shown_image(int32_t gadget) {
+    auto handle = ImageHandle(get_gadget_state(gadget));
+    if (handle == 0) return -1;
+    for (int32_t image : {500, 501, 600, 601, 700, 701, 800, 900, 901})
+        if (image_handle(image) == handle) return image;
+    for (int32_t image = 0; image <= 41; ++image)
+        if (image_handle(image) == handle) return image;
+    return -1;
+}
+
+void click(int32_t gadget) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_of(gadget))) button->click();
+}
