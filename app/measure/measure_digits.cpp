@@ -68,16 +68,17 @@ static void light_pulse_lamp(int32_t edges) {
 
 // nsi is read twice around the bounce delay; only a level both readings
 // agree on counts. The log keeps one entry free for the end marker, so a
-// digit records at most 30 edges; later ones only move the contact lamp.
+// digit records at most 30 edges; later ones only move the contact lamp and
+// keep the digit open.
 static void sample_nsi() {
     int32_t first = serial_line_state(PORT_DIAL, LINE_NSI);
     delay_ms(app.bounce_delay_ms);
     int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
     if (first != second || second == app.nsi_closed) return;
+    app.last_nsi_edge_ms = int32_t(clock_ms());
     app.nsi_closed = second;
     show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + app.nsi_closed);
-    if (app.nsi_edges >= NSI_LOG_ENTRIES - 1) return;
-    app.last_nsi_edge_ms = int32_t(clock_ms());
+    if (app.nsi_edges >= NSI_LOG_ENTRIES - 1) return;  // the digit still ends 101 ms after its real last edge
     app.nsi_log[app.nsi_edges] = app.last_nsi_edge_ms;
     app.nsi_edges += 1;
     light_pulse_lamp(app.nsi_edges);
