@@ -6,12 +6,20 @@
 namespace {
 
 // The image may have been freed or made anew since image_canvas: draw only
-// into the pixels that the number still names.
+// into live pixels that the number still names, laid out as the rasteriser
+// was told. The old handle is never followed: it may point to freed memory.
+bool target_unchanged(const ImageCanvas* canvas) {
+    ImageHandle handle = image_handle(canvas->image_number);
+    const PixelBuffer* pixels = image_kind(handle) == IMAGE_KIND_BITMAP ? image_pixels(handle) : nullptr;
+    const RasterState& raster = canvas->raster;
+    return pixels && pixels->pixels == raster.pixels && pixels->width == raster.width &&
+           pixels->height == raster.height && pixels->row_stride == raster.row_stride &&
+           pixels->depth == canvas->common.depth;
+}
+
 intptr_t image_start(DrawingSession* session) {
     ImageCanvas* canvas = image_canvas_of(session);
-    PixelBuffer* pixels = image_pixels(canvas->image);
-    if (image_handle(canvas->image_number) != canvas->image || !pixels || pixels->pixels != canvas->raster.pixels)
-        return 0;
+    if (!target_unchanged(canvas)) return 0;
     canvas->text_ready = true;
     session->ops.set_font(session, FONT_SYSTEM);  // also makes the TextMask
     return 1;
