@@ -12,7 +12,8 @@ constexpr uint32_t CORE_HEADER_SIZE = 12;   // 16-bit sizes, 3-byte palette entr
 constexpr uint32_t INFO_HEADER_SIZE = 40;
 
 bool known_header_size(uint32_t size) {
-    return size == CORE_HEADER_SIZE || (size >= 16 && size <= 64) || size == 108 || size == 124;
+    // 16 to 64: the two-part format's header, cut after any of its fields.
+    return size == CORE_HEADER_SIZE || (size >= 16 && size <= 64 && size % 2 == 0) || size == 108 || size == 124;
 }
 
 // Reads the info header's field at offset when the header is long enough, else 0.

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/base/registry.h"  // DYNAMIC_NUMBER
+
 using ImageHandle = uintptr_t;  // 0 = no image
 
 struct PixelBuffer {
