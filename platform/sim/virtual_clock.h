@@ -1,9 +1,11 @@
 // Virtual clock for tests: time moves only when someone sleeps or waits,
 // and actions can be scheduled at virtual times.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/clock.h"
 
@@ -26,6 +28,12 @@ public:
     // Virtual milliseconds elapsed since construction (64 bits: never wraps).
     uint64_t elapsed_ms() const { return elapsed_; }
     size_t pending_actions() const { return actions_.size(); }
+    // Milliseconds until the earliest scheduled action; none when nothing is scheduled.
+    std::optional<uint32_t> next_action_in() const {
+        if (actions_.empty()) return std::nullopt;
+        uint64_t due = actions_.begin()->first.first;
+        return due <= elapsed_ ? 0u : uint32_t(std::min<uint64_t>(due - elapsed_, UINT32_MAX));
+    }
 
 private:
     uint32_t now_;
