@@ -10,6 +10,7 @@
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/fonts.h"
 #include "runtime/graphics/images.h"
+#include "runtime/gui/gui.h"
 #include "runtime/serial/serial_port.h"
 
 namespace {
@@ -38,6 +39,10 @@ const LibraryRow LIBRARY_TABLE[] = {
     {"drawing session", 4, start_drawing, 5, stop_drawing},  // a session left open ends before fonts and images go
     {"fonts", 6, start_fonts, 5, stop_fonts},
     {"arrays", 5, nullptr, 0, nullptr},  // nested element kinds are not used: nothing to install
+    {"windows", 8, start_window_library, 4, stop_window_library},  // closes every window before the queue goes
+    {"events", 7, start_event_library, 4, stop_event_library},    // frees pending event data
+    {"gadgets", 9, start_gadget_library, 3, stop_tooltip},        // the shared tooltip goes before the windows
+    {"dialogs", 10, start_dialog_library, 0, nullptr},
     {"serial ports", 11, start_serial_library, 1, stop_serial_library},  // ports are closed first
     {"fault handler", 12, install_fault_handler, 2, remove_fault_handler},
 };

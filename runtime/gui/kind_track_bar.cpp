@@ -1,0 +1,77 @@
+#include <QSlider>
+
+#include <algorithm>
+
+#include "runtime/gui/gui_internal.h"
+
+// Track bars: a position within a range; negative bounds count as 0. Every
+// movement by the user posts a gadget event, and repeats collapse in the
+// queue while nobody polls. Qt's vertical slider already has its maximum at
+// the top, so the state is the slider's value in both directions.
+
+namespace {
+
+QSlider* slider_of(GadgetRecord* gadget) { return static_cast<QSlider*>(gadget->native); }
+
+intptr_t get_state(GadgetRecord* gadget) { return slider_of(gadget)->value(); }
+
+void set_state(GadgetRecord* gadget, intptr_t value) {
+    QSlider* slider = slider_of(gadget);
+    const intptr_t clamped = std::clamp<intptr_t>(value, slider->minimum(), slider->maximum());
+    slider->setValue(int(clamped));
+}
+
+// A new bound keeps the state the application sees, clamped into the new range.
+void set_attribute(GadgetRecord* gadget, int32_t attribute, int32_t value) {
+    QSlider* slider = slider_of(gadget);
+    const int previous = slider->value();
+    value = std::max(value, 0);
+    if (attribute == ATTRIBUTE_TRACK_MINIMUM) slider->setMinimum(value);
+    else if (attribute == ATTRIBUTE_TRACK_MAXIMUM) slider->setMaximum(value);
+    else return;
+    set_state(gadget, previous);
+}
+
+int32_t get_attribute(GadgetRecord* gadget, int32_t attribute) {
+    if (attribute == ATTRIBUTE_TRACK_MINIMUM) return slider_of(gadget)->minimum();
+    if (attribute == ATTRIBUTE_TRACK_MAXIMUM) return slider_of(gadget)->maximum();
+    return 0;
+}
+
+const GadgetKind TRACK_BAR_KIND = {
+    GADGET_KIND_TRACK_BAR, sizeof(GadgetKind),
+    nullptr,            // destroy
+    get_state, set_state,
+    nullptr, nullptr,   // caption by default
+    nullptr, nullptr, nullptr,   // items
+    nullptr,            // hide
+    nullptr,            // add column
+    get_attribute, set_attribute,
+    nullptr, nullptr,   // colours
+};
+
+void on_slider_moved(QSlider* slider) { post_gadget_event(slider, EVENT_TYPE_CLICK); }
+
+}  // namespace
+
+NativeHandle create_track_bar(GadgetNumber number, int32_t x, int32_t y, int32_t width, int32_t height, int32_t minimum,
+                              int32_t maximum, int32_t flags) {
+    QWidget* parent = nullptr;
+    GadgetRecord* record = begin_gadget(number, &parent);
+    if (!record) return 0;
+    auto* slider = new QSlider((flags & TRACK_VERTICAL) ? Qt::Vertical : Qt::Horizontal, parent);
+    slider->setGeometry(x, y, width, height);
+    slider->setRange(std::max(minimum, 0), std::max(maximum, 0));
+    slider->setPageStep(std::max(1, (slider->maximum() - slider->minimum()) / 5));
+    if (flags & TRACK_TICKS) {
+        slider->setTickInterval(1);
+        slider->setTickPosition((flags & TRACK_VERTICAL) ? QSlider::TicksRight : QSlider::TicksBelow);
+    }
+    record->words.track.flags = flags;
+    NativeHandle result = finish_gadget(record, &TRACK_BAR_KIND, slider);
+    set_state(record, 0);
+    // User actions only: setting the state from the program makes no event.
+    QObject::connect(slider, &QSlider::actionTriggered, [slider](int) { on_slider_moved(slider); });
+    QObject::connect(slider, &QSlider::sliderReleased, [slider] { on_slider_moved(slider); });
+    return result;
+}

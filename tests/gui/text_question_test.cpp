@@ -1,0 +1,82 @@
+// The real text question and message box, driven by key presses and clicks
+// while they wait in their own event loops.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "gui_test_support.h"
+
+namespace {
+
+using TextQuestionTest = GuiTest;
+
+// Runs act on the dialog once it is up and waiting.
+void when_modal(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+}
+
+QLineEdit* entry_of(QWidget* dialog) { return dialog->findChild<QLineEdit*>("entry"); }
+
+TEST_F(TextQuestionTest, ReturnAnswersWithTheDefaultAndEscapeCancels) {
+    open_window();
+    when_modal([](QWidget* dialog) { QTest::keyClick(entry_of(dialog), Qt::Key_Return); });
+    EXPECT_EQ(text_at(ask_text("Vorsicht !", "1ms ist Norm", "1", 0)), "1");
+    when_modal([](QWidget* dialog) { QTest::keyClick(entry_of(dialog), Qt::Key_Escape); });
+    EXPECT_EQ(text_at(ask_text("Vorsicht !", "1ms ist Norm", "1", 0)), "");
+    EXPECT_TRUE(window(0)->isEnabled()) << "the owner takes input again";
+}
+
+TEST_F(TextQuestionTest, TypingGoesAfterTheDefaultAndTheWindowIsLaidOutAsAsked) {
+    QRect outer, entry_box, ok_box;
+    QString prompt;
+    bool hidden = false;
+    when_modal([&](QWidget* dialog) {
+        outer = dialog->frameGeometry();
+        entry_box = entry_of(dialog)->geometry();
+        ok_box = dialog->findChild<QPushButton*>("ok")->geometry();
+        hidden = entry_of(dialog)->echoMode() == QLineEdit::Password;
+        QTest::keyClicks(entry_of(dialog), "0");
+        dialog->findChild<QPushButton*>("ok")->click();
+    });
+    EXPECT_EQ(text_at(ask_text("Frage", "Wert?", "1", ASK_HIDE_TYPING)), "10") << "the caret sat after the default";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(outer, QRect(screen.width() / 2 - 150, screen.height() / 2 - 65, 300, 130));
+    EXPECT_EQ(entry_box, QRect(10, 32, 275, 21));
+    EXPECT_EQ(ok_box, QRect(110, 67, 80, 25));
+    EXPECT_TRUE(hidden);
+}
+
+TEST_F(TextQuestionTest, ClosingTheQuestionGivesEmpty) {
+    when_modal([](QWidget* dialog) { dialog->close(); });
+    EXPECT_EQ(text_at(ask_text("t", "p", "abc", 0)), "");
+}
+
+TEST_F(TextQuestionTest, MessageBoxAnswersThePressedButton) {
+    open_window();
+    QString title, text;
+    when_modal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(show_message("Frage", "Weiter?", MESSAGE_YES_NO_CANCEL), ANSWER_NO);
+    EXPECT_EQ(title, QStringLiteral("Frage"));
+    EXPECT_EQ(text, QStringLiteral("Weiter?"));
+    when_modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    EXPECT_EQ(show_message("Meldung", "Das Programm ist schon gestartet !", MESSAGE_OK), ANSWER_OK);
+}
+
+}  // namespace
