@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the picture-loader fuzz target with clang's libFuzzer (and the
+# address and undefined-behaviour sanitizers) and runs it for a bounded time
+# on a corpus seeded from the BMP Suite and the program's own pictures.
+# Usage: fuzz/build_and_run.sh [seconds, default 60]. Skips without clang.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ not found, skipped"
+  exit 0
+fi
+out="$top/build-fuzz"
+mkdir -p "$out/corpus"
+
+# The loader and what it draws with, and the base it stands on (no Qt).
+sources=("$top/fuzz/load_image_fuzzer.cpp")
+for f in "$top"/runtime/graphics/{image_object,image_library,image_create,image_load,image_display,icon_decode}.cpp \
+         "$top"/runtime/graphics/bmp_decode*.cpp "$top"/runtime/graphics/raster_*.cpp \
+         "$top"/runtime/base/{heap,registry,block_pool,shared_pools,run_once}.cpp; do
+  sources+=("$f")
+done
+
+clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -I"$top" "${sources[@]}" -o "$out/load_image_fuzzer"
+
+seed_dir="$top/../shared/testdata/bmpsuite"
+if [ -n "${WP_TESTDATA:-}" ]; then seed_dir="$WP_TESTDATA/bmpsuite"; fi
+for f in "$seed_dir"/{g,q,b}/*.bmp "$top"/assets/*.ico "$top"/assets/*.bmp; do
+  [ -f "$f" ] && cp -n "$f" "$out/corpus/" 2>/dev/null || true
+done
+
+echo "fuzz: load_image_from_memory for ${seconds}s"
+log="$out/last_run.log"
+if ! "$out/load_image_fuzzer" "$out/corpus" -max_total_time="$seconds" -max_len=131072 \
+     -rss_limit_mb=2048 -malloc_limit_mb=1536 -timeout=20 -print_final_stats=1 -artifact_prefix="$out/" >"$log" 2>&1; then
+  tail -n 80 "$log"
+  echo "fuzz: FAILED (the failing input is in $out as crash-*, leak-* or timeout-*)"
+  exit 1
+fi
+grep -E "^Done|number_of_executed_units|peak_rss" "$log" || true
