@@ -1,0 +1,2 @@
+# Images, rasteriser and BMP writer.
+wp_bench(graphics runtime_graphics)
