@@ -5,39 +5,13 @@
 #include "app/shell/com_port.h"
 #include "app/shell/main_loop.h"
 #include "app/shell/main_window.h"
-#include "assets/assets.h"
+#include "app/shell/resources.h"
 #include "platform/instance_lock.h"
 #include "runtime/base/arrays.h"
-#include "runtime/graphics/fonts.h"
 #include "runtime/gui/gui.h"
 #include "runtime/runtime.h"
 
 namespace {
-
-struct PictureImage {
-    int32_t image;
-    const EmbeddedPicture* picture;
-};
-
-// The pictures the program carries, caught as images in this order.
-const PictureImage PICTURE_IMAGES[] = {
-    {IMAGE_LAMP_GREEN_OFF, &ASSET_LAMP_GREEN_OFF}, {IMAGE_LAMP_GREEN_ON, &ASSET_LAMP_GREEN_ON},
-    {IMAGE_LAMP_RED_OFF, &ASSET_LAMP_RED_OFF},     {IMAGE_LAMP_RED_ON, &ASSET_LAMP_RED_ON},
-    {IMAGE_LAMP_YELLOW_OFF, &ASSET_LAMP_YELLOW_OFF}, {IMAGE_LAMP_YELLOW_ON, &ASSET_LAMP_YELLOW_ON},
-    {IMAGE_DIAL_PHOTO, &ASSET_DIAL_PHOTO},         {IMAGE_HELP_WIRING, &ASSET_HELP_WIRING},
-    {IMAGE_HELP_INTERFACE, &ASSET_HELP_INTERFACE},
-};
-
-void load_embedded_pictures() {
-    for (const PictureImage& entry : PICTURE_IMAGES)
-        load_image_from_memory(entry.image, entry.picture->bytes, entry.picture->size);
-}
-
-void create_edge_logs() {
-    allocate_array(NSI_LOG_ENTRIES, ARRAY_TYPE_INT32, nullptr, &app.nsi_log);
-    allocate_array(NSA_LOG_ENTRIES, ARRAY_TYPE_INT32, nullptr, &app.nsa_log);
-    allocate_array(NSR_LOG_ENTRIES, ARRAY_TYPE_INT32, nullptr, &app.nsr_log);
-}
 
 void remember_working_directory() {
     int32_t top = temp_top();
@@ -55,9 +29,7 @@ void start_up() {
         shut_down();
         return;
     }
-    load_embedded_pictures();
-    load_font(FONT_STRIP_HEADER, "Arial", 60);
-    create_edge_logs();
+    load_resources();
     remember_working_directory();
     select_com_port();
     build_main_window();

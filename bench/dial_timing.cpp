@@ -1,0 +1,141 @@
+// How well the measurement loop times a dial, as a user's machine sees it:
+// the real clock, the real Qt event wait, and a simulated dial that changes
+// its contacts in real time. Prints the pass period, the error of every
+// recorded nsi edge against the dial's true edge, and the CPU time a
+// running test takes. Usage: bench_dial_timing [digits] (default 200).
+#include <sys/resource.h>
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/measure/measure.h"
+#include "app/shell/app_state.h"
+#include "app/shell/main_window.h"
+#include "app/shell/resources.h"
+#include "platform/clock.h"
+#include "platform/sim/sim_dial.h"
+#include "platform/sim/sim_serial_driver.h"
+#include "platform/tone.h"
+#include "runtime/gui/gui.h"
+#include "runtime/runtime.h"
+#include "runtime/serial/serial_port.h"
+
+using namespace platform::sim;
+
+namespace {
+
+// Notes the start of every pass (its first status read, of nsa) and serves
+// the dial through the simulated driver.
+class PassTimer final : public platform::SerialDriver {
+public:
+    explicit PassTimer(SimSerialDriver& inner) : inner_(inner) {}
+    platform::SerialHandle open(const char* name) override { return inner_.open(name); }
+    bool set_queue_sizes(platform::SerialHandle h, int32_t i, int32_t o) override { return inner_.set_queue_sizes(h, i, o); }
+    bool read_config(platform::SerialHandle h, platform::SerialConfig* c) override { return inner_.read_config(h, c); }
+    bool write_config(platform::SerialHandle h, const platform::SerialConfig& c) override { return inner_.write_config(h, c); }
+    bool set_timeouts(platform::SerialHandle h, const platform::SerialTimeouts& t) override { return inner_.set_timeouts(h, t); }
+    bool control(platform::SerialHandle h, platform::SerialControlRequest r) override { return inner_.control(h, r); }
+    void close(platform::SerialHandle h) override { inner_.close(h); }
+    bool modem_status(platform::SerialHandle h, uint32_t* bits) override {
+        if (reads_++ % 4 == 0) pass_starts.push_back(platform::clock().now_ms());
+        return inner_.modem_status(h, bits);
+    }
+    std::vector<uint32_t> pass_starts;
+
+private:
+    SimSerialDriver& inner_;
+    uint64_t reads_ = 0;
+};
+
+// Each evaluated digit plays the tone: note its recorded edges instead.
+class EdgeCatcher final : public platform::Tone {
+public:
+    void play(uint32_t, uint32_t) override {
+        std::vector<uint32_t> edges;
+        for (int32_t i = 0; i < app.nsi_edges; ++i) edges.push_back(uint32_t(app.time_base) + uint32_t(app.nsi_log[i]));
+        digits.push_back(edges);
+    }
+    std::vector<std::vector<uint32_t>> digits;
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int digits = argc > 1 ? std::atoi(argv[1]) : 200;
+    SimSerialDriver serial;
+    PassTimer timer(serial);
+    EdgeCatcher catcher;
+    platform::install_serial_driver(&timer);
+    platform::install_tone(&catcher);
+
+    clear_app_state();  // the logs of an earlier run went with its heap
+    start_runtime();
+    load_resources();
+    build_main_window();
+
+    SimDial dial(DIAL_WIRED_NSI);
+    dial.start_at(platform::clock().now_ms() + 500);
+    for (int i = 0; i < digits; ++i) dial.digit(2 + i % 9).pause(250);
+    serial.add_port("COM5");
+    serial.attach_dial("COM5", &dial);
+
+    // The test as switch_test_on leaves it; the toggle goes off after the script.
+    open_serial_port(PORT_DIAL, "COM5", 300, 0, 8, 1.0f, HANDSHAKE_NONE, 1024, 1024);
+    set_serial_line(PORT_DIAL, LINE_RTS, 1);
+    set_gadget_state(GADGET_START_TOGGLE, 1);
+    app.nsi_closed = 1;
+    app.nsr_closed = 0;
+    QTimer::singleShot(int(dial.end_ms() + 600), [] { set_gadget_state(GADGET_START_TOGGLE, 0); });
+
+    const uint32_t wall_start = platform::clock().now_ms();
+    const double cpu_start = cpu_seconds();
+    measure_digits();
+    const double wall = (platform::clock().now_ms() - wall_start) / 1000.0;
+    const double cpu = cpu_seconds() - cpu_start;
+
+    std::vector<double> periods;
+    for (size_t i = 1; i < timer.pass_starts.size(); ++i) periods.push_back(timer.pass_starts[i] - timer.pass_starts[i - 1]);
+
+    // Match each evaluated digit's edges with the dial's true nsi edges in order.
+    std::vector<DialEdge> truth = dial.edges(DIAL_NSI);
+    std::vector<double> errors;
+    size_t next = 0;
+    for (const auto& recorded : catcher.digits)
+        for (uint32_t at : recorded) {
+            while (next < truth.size() && int32_t(at - dial.reading_at(truth[next].at_ms)) > 50) ++next;
+            if (next == truth.size()) break;
+            errors.push_back(int32_t(at - dial.reading_at(truth[next].at_ms)));
+            ++next;
+        }
+    std::vector<double> magnitudes;
+    for (double e : errors) magnitudes.push_back(e < 0 ? -e : e);
+
+    std::printf("digits dialled %d, evaluated %zu, edges compared %zu\n", digits, catcher.digits.size(), errors.size());
+    std::printf("pass period ms: median %.2f, p99 %.2f, max %.0f (%zu passes)\n", percentile(periods, 0.5),
+                percentile(periods, 0.99), percentile(periods, 1.0), periods.size());
+    std::printf("edge error ms (recorded - true): median %.2f, p99 %.2f, max |error| %.0f\n", percentile(errors, 0.5),
+                percentile(errors, 0.99), percentile(magnitudes, 1.0));
+    std::printf("cpu time per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
+
+    close_serial_port(PORT_DIAL);
+    stop_runtime_no_exit();
+    platform::install_tone(nullptr);
+    platform::install_serial_driver(nullptr);
+    return catcher.digits.size() == size_t(digits) ? 0 : 1;
+}
