@@ -35,6 +35,7 @@ int differences(const PixelBuffer* decoded, const QImage& reference, std::string
             const QRgb want = reference.pixel(x, y);
             const uint8_t* p = pixel_at(decoded, x, y);
             const int alpha = decoded->depth == 32 ? p[3] : 255;
+            if (alpha == 0 && qAlpha(want) == 0) continue;  // the colour under full transparency does not show
             if (p[2] == qRed(want) && p[1] == qGreen(want) && p[0] == qBlue(want) && alpha == qAlpha(want)) continue;
             if (count++ == 0)
                 *first = "at " + std::to_string(x) + "," + std::to_string(y) + " got " + std::to_string(p[2]) + "," +
@@ -102,7 +103,11 @@ TEST_F(RuntimeTest, SupportedQuestionableFilesMatchTheirReferences) {
         {"pal1p1", "pal1p1"},      {"pal2", "pal2"},           {"pal2color", "pal2color"},
         {"pal8os2v2", "pal8"},     {"pal8os2v2-16", "pal8"},   {"pal8os2-sz", "pal8"},
         {"pal8oversizepal", "pal8"}, {"pal8offs", "pal8"},     {"rgb16-231", "rgb16-231"},
-        {"rgb16-3103", "rgb16-3103"}, {"rgb24largepal", "rgb24"}, {"rgb32-111110", nullptr}};
+        {"rgb16-3103", "rgb16-3103"}, {"rgb24largepal", "rgb24"}, {"rgb32-111110", nullptr},
+        {"rgba32-1", "rgba32"}, {"rgba32-2", "rgba32"}, {"rgba32abf", "rgba32"}, {"rgba32h56", "rgba32"},
+        {"rgba32-1010102", "rgba32-1010102"}, {"rgba32-61754", "rgba32-61754"}, {"rgba32-81284", "rgba32-81284"},
+        {"rgb32-7187", "rgb32-7187"}, {"rgb32h52", "rgb24"}, {"rgb32-xbgr", "rgb24"}, {"rgb24prof", "rgb24"},
+        {"pal8os2sp", "pal8"}, {"pal8os2-hs", "pal8"}, {"pal8os2v2-40sz", "pal8"}, {"pal8os2v2-sz", "pal8"}};
     for (const auto& [stem, reference_name] : cases) {
         SCOPED_TRACE(stem);
         const std::vector<uint8_t> bytes = read_bytes(suite() / "q" / (std::string(stem) + ".bmp"));
