@@ -75,7 +75,7 @@ struct BlendOverAlpha {  // the 32-bit blend under the destination's alpha
 };
 
 void copy_row(const Blit& b, uint8_t* d, const uint8_t* s, int32_t n, int32_t, int32_t) {
-    std::memcpy(d, s, size_t(n) * size_t(b.source_bytes));
+    std::memmove(d, s, size_t(n) * size_t(b.source_bytes));  // an image may be drawn onto itself
 }
 void skip_row(const Blit&, uint8_t*, const uint8_t*, int32_t, int32_t, int32_t) {}
 
