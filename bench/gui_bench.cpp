@@ -49,11 +49,14 @@ void poll_period(benchmark::State& state, int32_t timeout_ms) {
     open_program_window();
     std::vector<double> periods;
     periods.reserve(size_t(state.max_iterations));
+    const uint64_t heap_calls_before = g_heap_calls.load(std::memory_order_relaxed);
     for (auto _ : state) {
         const auto start = SteadyClock::now();
         benchmark::DoNotOptimize(poll_event(timeout_ms));
         periods.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
     }
+    const uint64_t heap_calls = g_heap_calls.load(std::memory_order_relaxed) - heap_calls_before;
+    state.counters["heap_calls_per_poll"] = double(heap_calls) / double(state.iterations());
     state.counters["median_ms"] = percentile(periods, 0.5);
     state.counters["p99_ms"] = percentile(periods, 0.99);
     state.counters["max_ms"] = percentile(periods, 1.0);
@@ -81,4 +84,4 @@ static void BM_PostAndTakeQueuedEvents(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()) * burst);
     state.counters["heap_calls_per_event"] = double(heap_calls) / double(int64_t(state.iterations()) * burst);
 }
-BENCHMARK(BM_PostAndTakeQueuedEvents)->Arg(16)->Arg(1000);
+BENCHMARK(BM_PostAndTakeQueuedEvents)->Arg(1)->Arg(15)->Arg(1000);

@@ -62,7 +62,7 @@ QApplication& application() {
 
 const QFont& control_font() {
     static const QFont font = [] {
-        QFont f(QStringLiteral("Sans Serif"));
+        QFont f(QStringLiteral("Liberation Sans"));   // fonts-liberation2; any sans serif otherwise
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
         return f;

@@ -8,6 +8,6 @@ class QFont;
 namespace platform::qt {
 
 QApplication& application();   // the process's QApplication, made on the first call
-const QFont& control_font();   // default font of controls: sans serif, 11 pixels
+const QFont& control_font();   // default font of controls: Liberation Sans (a sans serif), 11 pixels
 
 }  // namespace platform::qt

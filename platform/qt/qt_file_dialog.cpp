@@ -11,9 +11,12 @@ QString text_of(const std::string& text) { return QString::fromUtf8(text.data(),
 
 // Qt reads a filter's patterns from the parentheses at its end: "Bitmap
 // (*.bmp)". A description that already ends in parentheses loses them, so
-// the patterns shown are always the ones that apply.
+// the patterns shown are always the ones that apply; without patterns of
+// its own, the description's are taken, else every file.
 QString name_filter(const FileFilter& filter) {
     QString description = text_of(filter.description).trimmed();
+    const bool has_patterns = !text_of(filter.pattern).trimmed().isEmpty();
+    if (!has_patterns && description.endsWith(u')') && description.contains(u'(')) return description;
     if (description.endsWith(u')')) {
         qsizetype open = description.lastIndexOf(u'(');
         if (open >= 0) description = description.left(open).trimmed();

@@ -76,6 +76,7 @@ void install_window_hooks(const WindowHooks* hooks) {
 
 NativeWindow::NativeWindow(const WindowStyle& style) : QWidget(nullptr, flags_of(style)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_AlwaysShowToolTips);   // tips show over an inactive window too
     setFont(control_font());
 }
 

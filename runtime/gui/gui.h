@@ -13,6 +13,7 @@
 // temporary string area at position (the top by default) and the position is
 // returned, like every text producer of the runtime.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "runtime/base/strings.h"
@@ -51,6 +52,7 @@ NativeHandle create_window(WindowNumber number, int32_t x, int32_t y, int32_t in
 void close_window(WindowNumber number);   // destroys the window and its gadgets; -1 closes every window
 int32_t window_exists(WindowNumber number);   // 1 while the window lives
 NativeHandle window_handle(WindowNumber number);   // the window's native handle (a QWidget), or 0
+int32_t set_program_icon(const void* icon_data, size_t size);   // icon file data every window shows; 0 if unreadable
 
 // --- gadget kinds and creation -----------------------------------------------
 constexpr int32_t GADGET_KIND_BUTTON = 1;

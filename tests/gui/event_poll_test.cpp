@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTreeView>
+
+#include <vector>
 
 #include "gui_test_support.h"
 
@@ -76,6 +79,24 @@ TEST_F(EventPollTest, ManyTrackBarNotificationsWithoutAPollMakeOneEvent) {
     EXPECT_EQ(get_gadget_state(4), 21);
     set_gadget_state(4, 15);
     EXPECT_EQ(poll_event(0), EVENT_NONE) << "setting the position makes no event";
+}
+
+TEST_F(EventPollTest, ClickingAListItemSelectsItAndClicksIt) {
+    open_window();
+    create_list_view(907, 0, 0, 300, 200, "Hersteller", 200);
+    add_list_item(907, LIST_APPEND, "Siemens");
+    add_list_item(907, LIST_APPEND, "Ericsson");
+    drain_events();
+    auto* list = control<QTreeView>(907);
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    std::vector<int32_t> types;
+    for (int32_t kind = poll_event(0); kind != EVENT_NONE; kind = poll_event(0))
+        if (kind == EVENT_GADGET && event_source() == 907) types.push_back(event_type());
+    EXPECT_EQ(types, (std::vector<int32_t>{EVENT_TYPE_ITEM_CHANGED, EVENT_TYPE_CLICK}));
+    EXPECT_EQ(get_gadget_state(907), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190));
+    EXPECT_EQ(poll_event(0), EVENT_NONE) << "a click below the items is no item's";
 }
 
 TEST_F(EventPollTest, DestroyingAGadgetDropsItsQueuedEventsAndKeepsTheOthers) {

@@ -42,6 +42,21 @@ TEST_F(WindowTest, ACentredWindowLargerThanTheScreenIsCutToIt) {
     EXPECT_EQ(outer.topLeft(), screen.topLeft());
 }
 
+TEST_F(WindowTest, ProgramIconComesFromIconFileData) {
+    // A 1 x 1 icon, 32 bits: one opaque white pixel.
+    const uint8_t icon[] = {0, 0, 1, 0, 1, 0,                                   // directory: icon, one entry
+                            1, 1, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0,  // 1 x 1, 32 bits, 48 bytes at 22
+                            40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0,   // header: height 2 = colour + mask
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            255, 255, 255, 255,                                 // the pixel
+                            0, 0, 0, 0};                                        // mask row
+    EXPECT_EQ(set_program_icon(icon, sizeof icon), 1);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const uint8_t not_an_icon[] = {'B', 'M', 0, 0};
+    EXPECT_EQ(set_program_icon(not_an_icon, sizeof not_an_icon), 0);
+    EXPECT_EQ(set_program_icon(nullptr, 10), 0);
+}
+
 TEST_F(WindowTest, HiddenFlagKeepsTheWindowHidden) {
     create_window(3, 10, 10, 100, 100, "hidden", WINDOW_HIDDEN);
     ASSERT_TRUE(window_exists(3));

@@ -1,11 +1,13 @@
-// The real text question and message box, driven by key presses and clicks
-// while they wait in their own event loops.
+// The real (Qt) text question, message box and file dialog, driven by key
+// presses and clicks while they wait in their own event loops.
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -15,7 +17,7 @@
 
 namespace {
 
-using TextQuestionTest = GuiTest;
+using QtDialogTest = GuiTest;
 
 // Runs act on the dialog once it is up and waiting.
 void when_modal(std::function<void(QWidget*)> act) {
@@ -28,7 +30,7 @@ void when_modal(std::function<void(QWidget*)> act) {
 
 QLineEdit* entry_of(QWidget* dialog) { return dialog->findChild<QLineEdit*>("entry"); }
 
-TEST_F(TextQuestionTest, ReturnAnswersWithTheDefaultAndEscapeCancels) {
+TEST_F(QtDialogTest, ReturnAnswersWithTheDefaultAndEscapeCancels) {
     open_window();
     when_modal([](QWidget* dialog) { QTest::keyClick(entry_of(dialog), Qt::Key_Return); });
     EXPECT_EQ(text_at(ask_text("Vorsicht !", "1ms ist Norm", "1", 0)), "1");
@@ -37,7 +39,7 @@ TEST_F(TextQuestionTest, ReturnAnswersWithTheDefaultAndEscapeCancels) {
     EXPECT_TRUE(window(0)->isEnabled()) << "the owner takes input again";
 }
 
-TEST_F(TextQuestionTest, TypingGoesAfterTheDefaultAndTheWindowIsLaidOutAsAsked) {
+TEST_F(QtDialogTest, TypingGoesAfterTheDefaultAndTheWindowIsLaidOutAsAsked) {
     QRect outer, entry_box, ok_box;
     QString prompt;
     bool hidden = false;
@@ -57,12 +59,12 @@ TEST_F(TextQuestionTest, TypingGoesAfterTheDefaultAndTheWindowIsLaidOutAsAsked) 
     EXPECT_TRUE(hidden);
 }
 
-TEST_F(TextQuestionTest, ClosingTheQuestionGivesEmpty) {
+TEST_F(QtDialogTest, ClosingTheQuestionGivesEmpty) {
     when_modal([](QWidget* dialog) { dialog->close(); });
     EXPECT_EQ(text_at(ask_text("t", "p", "abc", 0)), "");
 }
 
-TEST_F(TextQuestionTest, MessageBoxAnswersThePressedButton) {
+TEST_F(QtDialogTest, MessageBoxAnswersThePressedButton) {
     open_window();
     QString title, text;
     when_modal([&](QWidget* dialog) {
@@ -77,6 +79,28 @@ TEST_F(TextQuestionTest, MessageBoxAnswersThePressedButton) {
     EXPECT_EQ(text, QStringLiteral("Weiter?"));
     when_modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     EXPECT_EQ(show_message("Meldung", "Das Programm ist schon gestartet !", MESSAGE_OK), ANSWER_OK);
+}
+
+TEST_F(QtDialogTest, SaveDialogOpensInTheFolderWithTheNameAndFilters) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string default_file = folder.path().toStdString() + "/NS-Prüfstreifen.bmp";
+    QStringList filters;
+    QString shown_folder;
+    when_modal([&](QWidget* dialog) {
+        auto* chooser = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        filters = chooser->nameFilters();
+        shown_folder = chooser->directory().absolutePath();
+        static_cast<QDialog*>(chooser)->accept();
+    });
+    const int32_t chosen = ask_save_file_name("Bitte Dateinamen zum Speichern eingeben", default_file.c_str(), "Image (*.BMP)", 0);
+    EXPECT_EQ(text_at(chosen), default_file);
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Image (*.BMP)")}) << "the description's own patterns";
+    EXPECT_EQ(shown_folder, QDir(folder.path()).absolutePath());
+
+    when_modal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(text_at(ask_save_file_name("t", default_file.c_str(), "Bitmap|*.bmp|Alle|*", 1)), "");
 }
 
 }  // namespace
