@@ -1,14 +1,7 @@
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
 #include "runtime/graphics/drawing.h"
-#if __has_include("runtime/graphics/printer.h")
 #include "runtime/graphics/printer.h"
-#else
-static int ask_printer() { return 0; }
-static int begin_print_job(const char*) { return 0; }
-static DrawingSession* printer_canvas() { return nullptr; }
-static int end_print_job() { return 0; }
-#endif
 #include "runtime/gui/gui.h"
 
 namespace {
