@@ -49,6 +49,9 @@ QApplication* make_application() {
         argc = 3;
     }
     auto* app = new QApplication(argc, argv);   // lives until the process ends
+    // The program ends through the runtime's stop, never because its last
+    // window closed (a question asked before the main window exists).
+    QApplication::setQuitOnLastWindowClosed(false);
     if (!config.empty()) QFile::remove(QString::fromStdString(config));
     return app;
 }

@@ -59,6 +59,21 @@ TEST_F(QtDialogTest, TypingGoesAfterTheDefaultAndTheWindowIsLaidOutAsAsked) {
     EXPECT_TRUE(hidden);
 }
 
+// Questions asked before the main window exists (the port choice) have no
+// owner, and each closes the program's only window; the ones after them
+// must still wait for their answer.
+TEST_F(QtDialogTest, QuestionsBeforeAnyWindowKeepTheProgramRunning) {
+    for (const char* typed : {"3", "5"}) {
+        when_modal([typed](QWidget* dialog) {
+            QTest::keyClicks(entry_of(dialog), typed);
+            QTest::keyClick(entry_of(dialog), Qt::Key_Return);
+        });
+        EXPECT_EQ(text_at(ask_text("COM Port auswählen:", "COM3, COM5", "", 0)), typed);
+    }
+    when_modal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    EXPECT_EQ(show_message("COM Port Information", "Keinen COM Port gefunden !", 0), ANSWER_OK);
+}
+
 TEST_F(QtDialogTest, ClosingTheQuestionGivesEmpty) {
     when_modal([](QWidget* dialog) { dialog->close(); });
     EXPECT_EQ(text_at(ask_text("t", "p", "abc", 0)), "");
