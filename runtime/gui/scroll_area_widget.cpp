@@ -29,8 +29,8 @@ ScrollAreaWidget::ScrollAreaWidget(QWidget* parent, int32_t inner_width, int32_t
     canvas_->setObjectName("canvas");
     canvas_->setFocusPolicy(Qt::ClickFocus);   // a click on the canvas takes the keyboard
     canvas_->resize(std::max(inner_width, 0), std::max(inner_height, 0));
-    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { on_bar_action(); });
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { on_bar_action(); });
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { on_scroll_bar_action(); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int) { on_scroll_bar_action(); });
     update_bars();
 }
 
@@ -98,7 +98,7 @@ void ScrollAreaWidget::resizeEvent(QResizeEvent* event) {
 
 void ScrollAreaWidget::scrollContentsBy(int, int) { place_canvas(); }
 
-void ScrollAreaWidget::on_bar_action() { post_gadget_event(this, EVENT_TYPE_CLICK); }
+void ScrollAreaWidget::on_scroll_bar_action() { post_gadget_event(this, EVENT_TYPE_CLICK); }
 
 void ScrollAreaWidget::keyPressEvent(QKeyEvent* event) {
     QScrollBar* horizontal = horizontalScrollBar();
@@ -123,6 +123,6 @@ void ScrollAreaWidget::wheelEvent(QWheelEvent* event) {
     if (notches == 0) return;
     QScrollBar* vertical = verticalScrollBar();
     vertical->setValue(clamp_scroll(vertical->value() - notches * step_, geometry_now().max_y));
-    on_bar_action();
+    on_scroll_bar_action();
     event->accept();
 }

@@ -29,7 +29,7 @@ protected:
 private:
     void update_bars();
     void place_canvas();
-    void on_bar_action();
+    void on_scroll_bar_action();
 
     QWidget* canvas_;
     int32_t step_;
