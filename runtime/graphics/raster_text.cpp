@@ -45,12 +45,12 @@ void gradient(const TextContext& c, uint8_t* d, const uint8_t* k, int32_t x, int
 }
 
 // The custom function gets the colour with its alpha weighted by the mean
-// coverage, and what lies under the text.
+// coverage, and the pixel there; by default the pixel stays as it is.
 void custom(const TextContext& c, uint8_t* d, const uint8_t* k, int32_t x, int32_t y) {
     if (!c.opaque && mean(k) == 0) return;
     uint32_t drawn = c.state->gradient_active ? gradient_colour(c.state, x, y) : c.state->front.colour;
     uint32_t colour = (drawn & 0x00FFFFFF) | (uint32_t(alpha_of(drawn) * mean(k) / 255) << 24);
-    uint32_t destination = c.opaque ? c.state->back.colour : colour_at(c.state, d);
+    uint32_t destination = colour_at(c.state, d);
     uint32_t result = c.state->custom ? c.state->custom(x, y, colour, destination) : destination;
     d[0] = blue_of(result);
     d[1] = green_of(result);
