@@ -6,6 +6,7 @@
 #include "app/shell/main_loop.h"
 #include "app/shell/main_window.h"
 #include "app/shell/resources.h"
+#include "assets/assets.h"
 #include "platform/instance_lock.h"
 #include "runtime/base/arrays.h"
 #include "runtime/gui/gui.h"
@@ -24,6 +25,7 @@ void remember_working_directory() {
 void start_up() {
     clear_app_state();
     start_runtime();
+    set_program_icon(ASSET_PROGRAM_ICON.bytes, ASSET_PROGRAM_ICON.size);  // every window shows it
     if (platform::instance_lock().create("QDX") == platform::INSTANCE_LOCK_ALREADY_EXISTED) {
         show_message("Meldung", "Das Programm ist schon gestartet !", 0);
         shut_down();

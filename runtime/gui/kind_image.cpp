@@ -88,6 +88,9 @@ NativeHandle create_image_gadget(GadgetNumber number, int32_t x, int32_t y, int3
     if (!record) return 0;
     auto* widget = new ImageGadgetWidget(parent, flags);
     widget->setGeometry(x, y, width, height);
+    // A picture lies under the controls its area shares with them (a gauge
+    // face under its track bar and scale texts), whatever the creation order.
+    widget->lower();
     record->words.image.flags = flags;
     NativeHandle result = finish_gadget(record, &IMAGE_KIND, widget);
     set_state(record, intptr_t(image));

@@ -78,10 +78,12 @@ NativeHandle create_text(GadgetNumber number, int32_t x, int32_t y, int32_t widt
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(qt_text(text));
-    label->setWordWrap(true);
     label->setAlignment(alignment_of(flags));
     if (flags & TEXT_SUNKEN_BORDER) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setGeometry(x, y, width, height);
+    // Long captions wrap at word ends, but a box one line high keeps its line:
+    // a wrapped last word would fall below the box and vanish.
+    label->setWordWrap(height >= 2 * label->fontMetrics().height());
     record->words.text = TextWords{COLOUR_DEFAULT, COLOUR_DEFAULT, nullptr};
     return finish_gadget(record, &TEXT_KIND, label);
 }

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QProxyStyle>
 #include <QSlider>
+#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -50,6 +53,20 @@ const GadgetKind TRACK_BAR_KIND = {
     nullptr, nullptr,   // colours
 };
 
+// The handle is as long as the native one this layout was made for, so the
+// ticks run from 15 pixels inside each end: scale texts set beside a track
+// bar in the controls' font then stand under their ticks.
+constexpr int TRACK_HANDLE_LENGTH = 30;
+
+class TrackBarStyle final : public QProxyStyle {
+public:
+    TrackBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_SliderLength) return TRACK_HANDLE_LENGTH;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 void on_slider_moved(QSlider* slider) { post_gadget_event(slider, EVENT_TYPE_CLICK); }
 
 }  // namespace
@@ -60,6 +77,9 @@ NativeHandle create_track_bar(GadgetNumber number, int32_t x, int32_t y, int32_t
     GadgetRecord* record = begin_gadget(number, &parent);
     if (!record) return 0;
     auto* slider = new QSlider((flags & TRACK_VERTICAL) ? Qt::Vertical : Qt::Horizontal, parent);
+    auto* style = new TrackBarStyle;
+    style->setParent(slider);  // goes with the control
+    slider->setStyle(style);
     slider->setGeometry(x, y, width, height);
     slider->setRange(std::max(minimum, 0), std::max(maximum, 0));
     slider->setPageStep(std::max(1, (slider->maximum() - slider->minimum()) / 5));

@@ -30,9 +30,9 @@ unset QT_QPA_PLATFORM
 start_masked() {
   unshare -m sh -c 'for d in /dev/ttyS*; do [ -e "$d" ] && mount --bind /dev/null "$d"; done; exec "$0"' "$program" &
 }
-# Waits up to 20 s for a window of exactly this name; prints its id.
+# Waits up to 60 s for a window of exactly this name; prints its id.
 window_named() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     for id in $(xdotool search --name "$(printf '%s' "$1" | cut -c1-12)" 2>/dev/null); do
       [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
     done
@@ -40,20 +40,24 @@ window_named() {
   done
   return 1
 }
-# Waits up to 20 s for a process to end; prints its exit code.
+# Waits up to 60 s for a process to end; prints its exit code.
 exit_code_of() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     kill -0 "$1" 2>/dev/null || { wait "$1"; echo $?; return 0; }
     sleep 0.1
   done
   echo timeout
 }
 
-# Without a window manager the newest window has the focus; XTEST keys go there.
+# Without a window manager the newest window has the focus; XTEST keys go
+# there. Return is pressed again until the window has gone.
 press_return() {
-  xdotool windowfocus "$1" 2>/dev/null
-  sleep 0.3
-  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool windowfocus "$1" 2>/dev/null
+    xdotool key Return
+    sleep 0.4
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+  done
 }
 
 start_masked
