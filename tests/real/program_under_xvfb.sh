@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The built program on a real X server (Xvfb), with the classic serial ports
+# The built program on a real X server (Xvfb), with the serial devices
 # masked in a private mount namespace, driven as a user would: it reports
 # that no COM port was found, opens its main window of 1280 x 440, refuses a
 # second copy with one message and an exit code of 0, and ends by its
@@ -28,7 +28,8 @@ export XDG_RUNTIME_DIR="$work"   # the single-instance lock lives here
 unset QT_QPA_PLATFORM
 
 start_masked() {
-  unshare -m sh -c 'for d in /dev/ttyS*; do [ -e "$d" ] && mount --bind /dev/null "$d"; done; exec "$0"' "$program" &
+  # Every device the COM names map to is masked: a test never touches a real port.
+  unshare -m sh -c 'for d in /dev/ttyS* /dev/ttyUSB* /dev/ttyACM*; do [ -e "$d" ] && mount --bind /dev/null "$d"; done; exec "$0"' "$program" &
 }
 # Waits up to 60 s for a window of exactly this name; prints its id.
 window_named() {
