@@ -26,6 +26,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work"   # the single-instance lock lives here
 unset QT_QPA_PLATFORM
+# A sanitized build reports the system libraries' own blocks at exit otherwise.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 start_masked() {
   # Every device the COM names map to is masked: a test never touches a real port.
@@ -41,13 +43,14 @@ window_named() {
   done
   return 1
 }
-# Waits up to 60 s for a process to end; prints its exit code.
-exit_code_of() {
+# Waits up to 60 s for a process of ours to end; sets `code` to its exit code.
+# (Not in a subshell: only this shell can collect its children's codes.)
+wait_for_exit() {
+  code=timeout
   for _ in $(seq 600); do
-    kill -0 "$1" 2>/dev/null || { wait "$1"; echo $?; return 0; }
+    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; code=$?; return 0; fi
     sleep 0.1
   done
-  echo timeout
 }
 
 # Without a window manager the newest window has the focus; XTEST keys go
@@ -77,12 +80,12 @@ second=$!
 pids+=($second)
 refusal=$(window_named "Meldung") || fail "the second copy showed no message"
 press_return "$refusal"
-code=$(exit_code_of "$second")
+wait_for_exit "$second"
 [ "$code" = 0 ] || fail "the second copy ended with $code"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended too"
 
 # "Programm Ende" sits at 1110, 185 (160 x 25) in the window.
 xdotool mousemove --window "$main" 1190 197 click 1
-code=$(exit_code_of "$first")
+wait_for_exit "$first"
 [ "$code" = 0 ] || fail "the program ended with $code"
 echo "passed: no port message, main window 1280x440, second copy refused, ended by its button"
