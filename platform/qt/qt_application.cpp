@@ -68,6 +68,9 @@ const QFont& control_font() {
         QFont f(QStringLiteral("Liberation Sans"));   // fonts-liberation2; any sans serif otherwise
         f.setStyleHint(QFont::SansSerif);
         f.setPixelSize(11);
+        // A twentieth of a pixel less per character: the widest scale text
+        // ("  50   60   70   80   90   100") then ends inside its 130-pixel box.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -0.05);
         return f;
     }();
     return font;
