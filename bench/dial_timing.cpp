@@ -58,7 +58,9 @@ public:
         std::vector<uint32_t> edges;
         for (int32_t i = 0; i < app.nsi_edges; ++i) edges.push_back(uint32_t(app.time_base) + uint32_t(app.nsi_log[i]));
         digits.push_back(edges);
+        played_at.push_back(platform::clock().now_ms());
     }
+    std::vector<uint32_t> played_at;
     std::vector<std::vector<uint32_t>> digits;
 };
 
@@ -131,6 +133,23 @@ int main(int argc, char** argv) {
                 percentile(periods, 0.99), percentile(periods, 1.0), periods.size());
     std::printf("edge error ms (recorded - true): median %.2f, p99 %.2f, max |error| %.0f\n", percentile(errors, 0.5),
                 percentile(errors, 0.99), percentile(magnitudes, 1.0));
+    if (std::getenv("WP_TIMING_DETAIL")) {
+        for (size_t i = 1; i < timer.pass_starts.size(); ++i)
+            if (timer.pass_starts[i] - timer.pass_starts[i - 1] > 10)
+                std::printf("long pass: %u ms at %d\n", timer.pass_starts[i] - timer.pass_starts[i - 1],
+                            int32_t(timer.pass_starts[i - 1] - dial.origin()));
+        for (uint32_t at : catcher.played_at) std::printf("evaluated at %d\n", int32_t(at - dial.origin()));
+    }
+    // The machine's own 1 ms sleep, for comparison: a virtual machine whose
+    // host is busy stalls it now and then, and the loop with it.
+    std::vector<double> sleeps;
+    for (int i = 0; i < 3000; ++i) {
+        uint32_t before = platform::clock().now_ms();
+        platform::clock().sleep_ms(1);
+        sleeps.push_back(platform::clock().now_ms() - before);
+    }
+    std::printf("plain 1 ms sleep ms: median %.2f, p99 %.2f, max %.0f\n", percentile(sleeps, 0.5), percentile(sleeps, 0.99),
+                percentile(sleeps, 1.0));
     std::printf("cpu time per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
 
     close_serial_port(PORT_DIAL);
