@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -114,16 +115,16 @@ int main(int argc, char** argv) {
     std::vector<double> periods;
     for (size_t i = 1; i < timer.pass_starts.size(); ++i) periods.push_back(timer.pass_starts[i] - timer.pass_starts[i - 1]);
 
-    // Match each evaluated digit's edges with the dial's true nsi edges in order.
-    std::vector<DialEdge> truth = dial.edges(DIAL_NSI);
+    // Each recorded edge against the dial's last true edge at or before it: an
+    // edge is recorded when a pass first sees it, never before it happens.
+    std::vector<uint32_t> true_at;
+    for (const DialEdge& edge : dial.edges(DIAL_NSI)) true_at.push_back(dial.reading_at(edge.at_ms));
     std::vector<double> errors;
-    size_t next = 0;
     for (const auto& recorded : catcher.digits)
         for (uint32_t at : recorded) {
-            while (next < truth.size() && int32_t(at - dial.reading_at(truth[next].at_ms)) > 50) ++next;
-            if (next == truth.size()) break;
-            errors.push_back(int32_t(at - dial.reading_at(truth[next].at_ms)));
-            ++next;
+            auto after = std::upper_bound(true_at.begin(), true_at.end(), at,
+                                          [](uint32_t a, uint32_t b) { return int32_t(a - b) < 0; });
+            if (after != true_at.begin()) errors.push_back(int32_t(at - *(after - 1)));
         }
     std::vector<double> magnitudes;
     for (double e : errors) magnitudes.push_back(e < 0 ? -e : e);
