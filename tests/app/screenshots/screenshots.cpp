@@ -1,6 +1,7 @@
 // Pictures of the program for a person to look at: the whole program runs on
 // the simulated platform (a dial dials 2, 5 and 0) and the main window is
-// grabbed with Qt at chosen moments. Usage: app_screenshots <folder>.
+// grabbed with Qt at chosen moments; both views are printed to PDF files
+// too. Usage: app_screenshots <folder>.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -31,13 +32,16 @@ int main(int argc, char** argv) {
     run.click_at(1000, GADGET_START_TOGGLE);
     const uint32_t end = 2000 + dial.end_ms();
     run.at(end - 100, [&] { grab(folder + "/after-2-5-0.png"); });
+    run.printer.answer_print(folder + "/print-strips.pdf").answer_print(folder + "/print-help.pdf");
     run.click_at(end, GADGET_START_TOGGLE);
+    run.click_at(end + 50, GADGET_PRINT);
     run.click_at(end + 100, GADGET_HELP);
     run.at(end + 150, [&] { grab(folder + "/help-1.png"); });
     run.click_at(end + 200, GADGET_HELP_PAGE);
     run.at(end + 250, [&] { grab(folder + "/help-2.png"); });
     run.click_at(end + 300, GADGET_HELP_PAGE);
     run.at(end + 350, [&] { grab(folder + "/help-3.png"); });
+    run.click_at(end + 380, GADGET_PRINT);
     run.click_at(end + 400, GADGET_END);
     return run.run();
 }
