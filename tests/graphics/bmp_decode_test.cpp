@@ -5,8 +5,8 @@
 namespace {
 ImageHandle load(int32_t number, const Bytes& bytes) { return load_image_from_memory(number, bytes.data(), bytes.size()); }
 
-BmpSpec letter_f_24() {
-    BmpSpec s;
+BmpLayout letter_f_24() {
+    BmpLayout s;
     s.pixels = dib_rows(letter_f(), 24);
     return s;
 }
@@ -25,13 +25,13 @@ TEST_F(RuntimeTest, A24BitBmpLoadsPixelExact) {
 
 struct DepthCase {
     const char* name;
-    BmpSpec spec;
+    BmpLayout layout;
     int32_t depth;
 };
 
-BmpSpec with(uint16_t bits, Bytes pixels, std::vector<uint32_t> palette = {}, uint32_t compression = 0,
+BmpLayout with(uint16_t bits, Bytes pixels, std::vector<uint32_t> palette = {}, uint32_t compression = 0,
              std::vector<uint32_t> masks = {}, int32_t height = 5, uint32_t header_size = 40) {
-    BmpSpec s;
+    BmpLayout s;
     s.bits = bits;
     s.pixels = std::move(pixels);
     s.palette = std::move(palette);
@@ -46,10 +46,10 @@ class BmpDepths : public RuntimeTest, public ::testing::WithParamInterface<Depth
 
 TEST_P(BmpDepths, DecodeToTheSamePicture) {
     const DepthCase& c = GetParam();
-    ImageHandle handle = load(1, bmp_file(c.spec));
+    ImageHandle handle = load(1, bmp_file(c.layout));
     ASSERT_NE(handle, 0u);
     EXPECT_EQ(picture(image_pixels(handle)), letter_f());
-    EXPECT_EQ(image_record(1)->source_depth, c.spec.bits);
+    EXPECT_EQ(image_record(1)->source_depth, c.layout.bits);
     EXPECT_EQ(image_record(1)->depth, c.depth);
 }
 
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, Bmp32KeepsItsAlphaUnlessItIsAllZero) {
-    BmpSpec s = with(32, dib_rows({"##"}, 32), {}, 0, {}, 1);
+    BmpLayout s = with(32, dib_rows({"##"}, 32), {}, 0, {}, 1);
     s.width = 2;
     ImageHandle none = load(1, bmp_file(s));
     EXPECT_EQ(alpha_at(image_pixels(none), 0, 0), 255);
@@ -83,17 +83,17 @@ TEST_F(RuntimeTest, Bmp32KeepsItsAlphaUnlessItIsAllZero) {
 TEST_F(RuntimeTest, RunLengthBmpsDecodeAndStopAtTheirEdges) {
     // RLE8, 4 x 3, bottom line first: "#bb#" / end of line / delta (1, 1) / two literals / end.
     const Bytes runs = {1, 1, 2, 2, 1, 1, 0, 0, 0, 2, 1, 1, 0, 3, 3, 2, 1, 0, 0, 1};
-    BmpSpec s = with(8, runs, basic_palette(), 1, {}, 3);
+    BmpLayout s = with(8, runs, basic_palette(), 1, {}, 3);
     ImageHandle handle = load(1, bmp_file(s));
     ASSERT_NE(handle, 0u);
     EXPECT_EQ(picture(image_pixels(handle)), (Rows{".wb#", "....", "#bb#"}));
     // A run longer than the row and a delta past the top are cut, not written past the buffer.
-    BmpSpec wild = with(8, {200, 1, 0, 2, 255, 255, 5, 2}, basic_palette(), 1, {}, 3);
+    BmpLayout wild = with(8, {200, 1, 0, 2, 255, 255, 5, 2}, basic_palette(), 1, {}, 3);
     ImageHandle cut = load(2, bmp_file(wild));
     ASSERT_NE(cut, 0u);
     EXPECT_EQ(picture(image_pixels(cut)), (Rows{"....", "....", "####"}));
     // RLE4: two nibbles alternate.
-    BmpSpec four = with(4, {4, 0x12, 0, 1}, basic_palette(), 2, {}, 1);
+    BmpLayout four = with(4, {4, 0x12, 0, 1}, basic_palette(), 2, {}, 1);
     ImageHandle nibbles = load(3, bmp_file(four));
     ASSERT_NE(nibbles, 0u);
     EXPECT_EQ(picture(image_pixels(nibbles)), (Rows{"#b#b"}));
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, OverlongPaletteIndexesGiveBlackNotAReadPastThePalette) {
-    BmpSpec s = with(8, {0, 1, 200, 255}, {RED, BLUE}, 0, {}, 1);
+    BmpLayout s = with(8, {0, 1, 200, 255}, {RED, BLUE}, 0, {}, 1);
     s.width = 4;
     s.colours_used = 2;
     ImageHandle handle = load(1, bmp_file(s));

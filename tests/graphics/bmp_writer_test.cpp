@@ -113,7 +113,7 @@ TEST_F(BmpWriterTest, OneBitGoesByLuma) {
 
 TEST_F(BmpWriterTest, AnImageLoadedFrom8BitsIsSavedAt8Bits) {
     const Rows rows = {"#b", "wg"};
-    BmpSpec s;
+    BmpLayout s;
     s.width = 2, s.height = 2, s.bits = 8, s.palette = basic_palette(), s.pixels = dib_rows(rows, 8);
     const Bytes source = bmp_file(s);
     load_image_from_memory(10, source.data(), source.size());

@@ -6,8 +6,8 @@
 namespace {
 ImageHandle load(int32_t number, const Bytes& bytes) { return load_image_from_memory(number, bytes.data(), bytes.size()); }
 
-BmpSpec letter_f_24() {
-    BmpSpec s;
+BmpLayout letter_f_24() {
+    BmpLayout s;
     s.pixels = dib_rows(letter_f(), 24);
     return s;
 }

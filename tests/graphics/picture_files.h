@@ -48,7 +48,7 @@ inline Bytes dib_rows(const Rows& picture, int bits, bool top_down = false, cons
 // The palette of dib_rows' default index order, colour values 0x00BBGGRR.
 inline std::vector<uint32_t> basic_palette() { return {0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00}; }
 
-struct BmpSpec {
+struct BmpLayout {
     int32_t width = 4;
     int32_t height = 5;  // negative: top-down
     uint16_t bits = 24;
@@ -61,7 +61,7 @@ struct BmpSpec {
     Bytes pixels;
 };
 
-inline Bytes bmp_file(const BmpSpec& s) {
+inline Bytes bmp_file(const BmpLayout& s) {
     const bool masks_inside = s.header_size >= 52;
     const size_t header_end = 14 + s.header_size + (masks_inside ? 0 : s.masks.size() * 4);
     const size_t offset = header_end + s.palette.size() * 4;
