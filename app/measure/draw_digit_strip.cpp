@@ -1,5 +1,6 @@
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
+#include "app/shell/ui.h"
 #include "platform/tone.h"
 #include "runtime/base/dates.h"
 #include "runtime/base/strings.h"
@@ -10,9 +11,6 @@
 // Bands of 50 pixels from the top: nsi, nsr, nsa; in each the closed level
 // lies 10 pixels below the band's top and the open level 40.
 namespace {
-constexpr int32_t STRIP_WIDTH = 1400;
-constexpr int32_t STRIP_HEIGHT = 150;
-constexpr int32_t STRIP_SPACING = 1450;  // distance of the slots in the scroll area
 constexpr int32_t TIME_ZERO_X = 100;
 
 constexpr int32_t STRIP_BACKGROUND = rgb(177, 255, 255);
@@ -132,7 +130,7 @@ void draw_digit_strip() {
     draw_nsi_trace(app.nsi_log);
     draw_contacts_and_notes();
     end_drawing();
-    set_gadget_state(GADGET_STRIP_FIRST - 1 + slot, intptr_t(image_handle(image)));
+    show_image(GADGET_STRIP_FIRST - 1 + slot, image);
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_INNER_WIDTH, slot * STRIP_SPACING);
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_X, (slot - 1) * STRIP_SPACING);
 }

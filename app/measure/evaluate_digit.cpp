@@ -9,8 +9,7 @@
 // of the last complete break; the first break does not count. A digit that
 // ended with nsi open (an odd count, possible with nsa wired) drops its last
 // opening, so the scan never reads past the recorded edges.
-static void sum_periods(const int32_t* log, int32_t edges) {
-    int32_t complete = edges - edges % 2;
+static void sum_periods(const int32_t* log, int32_t complete) {
     for (int32_t i = 2; i + 1 < complete; i += 2) {
         app.break_sum_ms += log[i + 1] - log[i];
         app.make_sum_ms += log[i] - log[i - 1];
@@ -18,8 +17,8 @@ static void sum_periods(const int32_t* log, int32_t edges) {
 }
 
 // Frequency in three steps, each rounded to a float before the next.
-static float pulse_frequency(int32_t edges) {
-    float period_ms = float((app.break_sum_ms + app.make_sum_ms + 0.0) / ((edges - edges % 2) / 2.0 - 1.0));
+static float pulse_frequency(int32_t complete) {
+    float period_ms = float((app.break_sum_ms + app.make_sum_ms + 0.0) / (complete / 2.0 - 1.0));
     float period_s = float(period_ms / 1000.0);
     return float(1.0 / period_s);
 }
@@ -40,10 +39,11 @@ void evaluate_digit() {
     for (int32_t i = 0; i < edges; ++i) app.nsi_log[i] = int32_t(uint32_t(app.nsi_log[i]) - uint32_t(app.time_base));
     app.digit_evaluated = 1;
     app.nsi_log[edges] = END_MARKER;
-    sum_periods(app.nsi_log, edges);
+    const int32_t complete = edges - edges % 2;  // edges of complete pulses
+    sum_periods(app.nsi_log, complete);
     int32_t total = app.break_sum_ms + app.make_sum_ms;
     if (total > 0) {
-        app.frequency_hz = pulse_frequency(edges);
+        app.frequency_hz = pulse_frequency(complete);
         app.closed_percent = int32_t(int64_t(app.make_sum_ms) * 100 / total);  // 64 bits: no overflow on long digits
     } else {
         // No complete period, or all edges within one millisecond: nothing to measure.

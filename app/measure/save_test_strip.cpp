@@ -11,7 +11,7 @@ static void compose_strips() {
     if (!begin_drawing(image_canvas(IMAGE_STRIP_COMPOSITE))) return;
     set_drawing_mode(MODE_TRANSPARENT);
     for (int32_t slot = 1; slot <= app.digit_number; ++slot)
-        draw_image(image_handle(IMAGE_STRIP_FIRST - 1 + slot), 0, (slot - 1) * 160);
+        draw_image(image_handle(IMAGE_STRIP_FIRST - 1 + slot), 0, (slot - 1) * (STRIP_HEIGHT + 10));
     end_drawing();
 }
 

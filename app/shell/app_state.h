@@ -34,6 +34,9 @@ constexpr int32_t GADGET_FRAME_BOTTOM = 19;
 // Test strips: gadget 30 + slot shows the strip of slot 1..10
 constexpr int32_t GADGET_STRIP_FIRST = 31;
 constexpr int32_t STRIP_SLOTS = 10;
+constexpr int32_t STRIP_WIDTH = 1400;     // a strip image: one pixel per millisecond
+constexpr int32_t STRIP_HEIGHT = 150;
+constexpr int32_t STRIP_SPACING = 1450;   // distance of the strip slots in the scroll area
 
 // Buttons
 constexpr int32_t GADGET_START_TOGGLE = 100;

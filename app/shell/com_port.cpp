@@ -5,12 +5,12 @@
 #include "runtime/gui/gui.h"
 #include "runtime/serial/serial_port.h"
 
-namespace {
-
 // Every open uses the same line settings; no data byte ever travels.
 int32_t open_dial_port(const char* name) {
     return open_serial_port(PORT_DIAL, name, 300, 0, 8, 1.0f, HANDSHAKE_NONE, 1024, 1024);
 }
+
+namespace {
 
 void port_message(const char* suffix) {
     int32_t top = temp_top();

@@ -51,8 +51,8 @@ bool draw_hint() {
 }
 
 bool draw_strip_header() {
-    if (!begin_image(IMAGE_STRIP_HEADER, 1400, 150)) return false;
-    fill_box(0, 0, 1400, 150, rgb(177, 255, 255));
+    if (!begin_image(IMAGE_STRIP_HEADER, STRIP_WIDTH, STRIP_HEIGHT)) return false;
+    fill_box(0, 0, STRIP_WIDTH, STRIP_HEIGHT, rgb(177, 255, 255));
     set_drawing_font(font_handle(FONT_STRIP_HEADER));
     draw_text(220, 30, "Wahl der Ziffer 2 bis 0 ", rgb(148, 162, 251));
     end_drawing();

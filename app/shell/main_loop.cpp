@@ -2,6 +2,7 @@
 
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
+#include "app/shell/com_port.h"
 #include "app/shell/ui.h"
 #include "runtime/serial/serial_port.h"
 
@@ -55,7 +56,7 @@ void switch_test_on() {
     set_gadget_text(GADGET_START_TOGGLE, "Prüfung AUSSCHALTEN");
     enable_buttons(1);
     if (string_text(app.port_name)[0] == '\0') return;  // armed without a port
-    open_serial_port(PORT_DIAL, string_text(app.port_name), 300, 0, 8, 1.0f, HANDSHAKE_NONE, 1024, 1024);
+    open_dial_port(string_text(app.port_name));  // not checked: a port that failed reads nsi open below
     set_serial_line(PORT_DIAL, LINE_RTS, 1);  // RTS feeds the dial's contacts
     delay_ms(100);
     if (serial_line_state(PORT_DIAL, LINE_NSI) == 0) {

@@ -94,9 +94,10 @@ void create_help_view() {
 
 void create_strip_area() {
     for (int32_t image = IMAGE_STRIP_FIRST; image <= IMAGE_STRIP_COMPOSITE; ++image) create_image(image, 1, 1);
-    create_scroll_area(GADGET_STRIP_AREA, 10, 240, 1260, 175, 1400, 150, 10, SCROLL_NO_BORDER);
+    create_scroll_area(GADGET_STRIP_AREA, 10, 240, 1260, 175, STRIP_WIDTH, STRIP_HEIGHT, 10, SCROLL_NO_BORDER);
     for (int32_t gadget = GADGET_STRIP_FIRST; gadget < GADGET_STRIP_FIRST + STRIP_SLOTS; ++gadget)
-        create_image_gadget(gadget, (gadget - GADGET_STRIP_FIRST) * 1450, 0, 1400, 150, image_handle(IMAGE_STRIP_FIRST));
+        create_image_gadget(gadget, (gadget - GADGET_STRIP_FIRST) * STRIP_SPACING, 0, STRIP_WIDTH, STRIP_HEIGHT,
+                            image_handle(IMAGE_STRIP_FIRST));
     pop_gadget_stack();
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/shell/app_state.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
+#include "tests/app/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +49,8 @@ TEST(IdealDial, EachPressDrawsTheExampleIntoSlotOneAgain) {
 }
 
 TEST(EmptySeries, ATestWithoutDigitsSavesABlackPictureAndPrintsAnEmptyPage) {
-    const fs::path folder = fs::temp_directory_path() / ("wp-empty-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    TempFolder temp("empty");
+    const fs::path& folder = temp.path;
     ProgramRun run;
     platform::sim::SimDial dial;
     run.sim.serial.add_port("COM5");
@@ -76,7 +77,6 @@ TEST(EmptySeries, ATestWithoutDigitsSavesABlackPictureAndPrintsAnEmptyPage) {
     EXPECT_TRUE(all_black);
     EXPECT_EQ(run.printer.jobs_ended(), 1) << "an empty page is still printed";
     EXPECT_TRUE(fs::exists(folder / "leer.pdf"));
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -10,17 +10,12 @@
 #include "app/shell/app_state.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
+#include "tests/app/temp_folder.h"
 
 using namespace platform::sim;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempFolder {
-    TempFolder() : path(fs::temp_directory_path() / ("wp-print-" + std::to_string(::getpid()))) { fs::create_directories(path); }
-    ~TempFolder() { fs::remove_all(path); }
-    fs::path path;
-};
 
 // Part x..x+w-1, y..y+h-1 of the PDF's page at 600 dpi.
 QImage render(const fs::path& pdf, int x, int y, int w, int h) {
@@ -46,7 +41,7 @@ int dark_pixels(const QImage& image) {
 }
 
 TEST(Printing, TheStripViewPrintsTheStripsOfTheSeries) {
-    TempFolder folder;
+    TempFolder folder("print");
     const fs::path pdf = folder.path / "strips.pdf";
     ProgramRun run;
     SimDial dial;
@@ -84,7 +79,7 @@ TEST(Printing, TheStripViewPrintsTheStripsOfTheSeries) {
 }
 
 TEST(Printing, TheHelpViewPrintsBothPicturesAndTheWiringTable) {
-    TempFolder folder;
+    TempFolder folder("print");
     const fs::path pdf = folder.path / "help.pdf";
     ProgramRun run;
     run.printer.answer_print(pdf.string());

@@ -7,17 +7,12 @@
 #include "app/shell/app_state.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
+#include "tests/app/temp_folder.h"
 
 using namespace platform::sim;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempFolder {
-    TempFolder() : path(fs::temp_directory_path() / ("wp-save-" + std::to_string(::getpid()))) { fs::create_directories(path); }
-    ~TempFolder() { fs::remove_all(path); }
-    fs::path path;
-};
 
 // Dials 2 to 0 with nsa and nsr wired (EP answered first when given), switches
 // the test off and saves to `file` ("" cancels the file dialog).
@@ -53,7 +48,7 @@ struct SavedSeries {
 };
 
 TEST(Saving, NineDigitsMakeOnePictureOfStackedStrips) {
-    TempFolder folder;
+    TempFolder folder("save");
     const std::string file = (folder.path / "streifen.bmp").string();
     SavedSeries series(file);
     EXPECT_EQ(series.exit_code, 0);
@@ -81,7 +76,7 @@ TEST(Saving, NineDigitsMakeOnePictureOfStackedStrips) {
 }
 
 TEST(Saving, TheDefaultNameIsInTheStartFolder) {
-    TempFolder folder;
+    TempFolder folder("save");
     SavedSeries series((folder.path / "x.bmp").string());
     const platform::sim::AskedDialog* file_question = nullptr;
     for (const auto& asked : series.run.dialogs.asked())
@@ -110,7 +105,7 @@ int note_pixels(const StripPixels& strip) {
 }
 
 TEST(Saving, StripsOfATestWithCompensationCarryTheNote) {
-    TempFolder folder;
+    TempFolder folder("save");
     SavedSeries plain((folder.path / "a.bmp").string());
     SavedSeries compensated((folder.path / "b.bmp").string(), "10");
     ASSERT_EQ(compensated.strips.size(), 9u);
