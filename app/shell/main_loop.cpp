@@ -1,6 +1,7 @@
 #include "app/shell/main_loop.h"
 
 #include "app/measure/measure.h"
+#include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "app/shell/com_port.h"
 #include "app/shell/ui.h"
@@ -19,6 +20,7 @@ bool run_gadget_action(int32_t gadget) {
     case GADGET_IDEAL:
         show_strip_view();
         app.digit_number = 0;
+        clear_series();
         show_ideal_dial();
         return false;
     case GADGET_PRINT: print_view(); return false;
@@ -30,12 +32,13 @@ bool run_gadget_action(int32_t gadget) {
     case GADGET_END: return true;
     case GADGET_EP: ask_bounce_compensation(); return false;
     case GADGET_HELP_PAGE: page_help(); return false;
+    case GADGET_REPORT: show_report_view(); return false;
     default: return false;
     }
 }
 
 void enable_buttons(int32_t disable) {
-    for (int32_t gadget = GADGET_IDEAL; gadget <= GADGET_EP; gadget += 10) disable_gadget(gadget, disable);
+    for (int32_t gadget = GADGET_IDEAL; gadget <= GADGET_REPORT; gadget += 10) disable_gadget(gadget, disable);
 }
 
 }  // namespace
@@ -75,6 +78,9 @@ void switch_test_on() {
         app.nsr_closed = 0;
     }
     app.digit_number = 0;
+    clear_series();
+    app.digit_largest_gap_ms = 0;
+    app.digit_lost_edges = -1;
     show_image(GADGET_STRIP_FIRST, IMAGE_STRIP_HEADER);
     measure_digits();
     switch_test_off();
@@ -117,9 +123,13 @@ void show_strip_view() {
     hide_gadget(GADGET_AUTHOR_LABEL, 0);
     hide_gadget(GADGET_REFERENCE_LIST, 1);
     set_gadget_text(GADGET_HELP_PAGE, "");
+    hide_gadget(GADGET_REPORT_PICTURE, 1);
+    app.report_shown = 0;
 }
 
 void show_help_view() {
+    hide_gadget(GADGET_REPORT_PICTURE, 1);
+    app.report_shown = 0;
     hide_gadget(GADGET_STRIP_AREA, 1);
     hide_gadget(GADGET_AUTHOR_LABEL, 1);
     hide_gadget(GADGET_REFERENCE_LIST, 1);

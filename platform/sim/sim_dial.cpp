@@ -56,7 +56,7 @@ SimDial& SimDial::pulses(const std::vector<DialPulse>& each, DialTiming timing) 
         add_edge(DIAL_NSI, 1, t);
     }
     add_edge(DIAL_NSA, 0, t + timing.nsa_run_down_ms);
-    add_edge(DIAL_NSR, 1, t + timing.nsr_run_down_ms);
+    add_edge(DIAL_NSR, 1, timing.nsr_early_ms ? t - timing.nsr_early_ms : t + timing.nsr_run_down_ms);
     cursor_ = t + std::max(timing.nsa_run_down_ms, timing.nsr_run_down_ms);
     ++digits_;
     return *this;

@@ -49,6 +49,7 @@ struct DialTiming {
     uint32_t nsr_wind_up_ms = 200;   // nsr opens this long before the first nsi opening
     uint32_t nsa_run_down_ms = 18;   // nsa opens this long after the last nsi closing
     uint32_t nsr_run_down_ms = 18;   // nsr closes this long after the last nsi closing
+    uint32_t nsr_early_ms = 0;       // when set, nsr closes this long before the last nsi closing instead
 };
 
 // An edge as the dial made it (flickers of contact bounce are not edges).
