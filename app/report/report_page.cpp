@@ -108,7 +108,7 @@ void draw_row(const Page& page, const ReportRow& row, int32_t y) {
         append_temp("(");
         int_to_text(row.longest_period_ms - row.shortest_period_ms);
         append_temp(")");
-        temp_at(page, COLUMN_PERIODS + 100, y, start, INK);
+        temp_at(page, COLUMN_PERIODS + 72, y, start, INK);
     }
     pair_at(page, COLUMN_BREAKS, y, row.first_break_ms, row.other_breaks_mean_ms, INK);
     pair_at(page, COLUMN_NSA, y, row.nsa_before_ms, row.nsa_after_ms, ink_if(row.faults, FAULT_NSA_LATE | FAULT_NSA_EARLY));
