@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -393,6 +394,69 @@ TEST(ReportSlots, TheIdealDialClearsTheReport) {
     EXPECT_EQ(run.run(), 0);
     EXPECT_EQ(before, 1);
     EXPECT_EQ(after, 0);
+}
+
+TEST(ReportSaving, ACsvThatCannotBeWrittenGivesTheBmpsErrorAndNoFile) {
+    TempFolder folder("report-save");
+    const fs::path file = folder.path / "missing" / "reihe.csv";
+    ProgramRun run;
+    SimDial dial;
+    dial.start_at(run.start_reading() + 2000).digit(3).pause(700);
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+    run.dialogs.answer_file(file.string(), 1).answer_message(platform::ANSWER_OK);
+    run.click_at(1000, GADGET_START_TOGGLE);
+    const uint32_t end = 2000 + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    run.click_at(end + 100, GADGET_SAVE);
+    run.click_at(end + 200, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    const auto& asked = run.dialogs.asked();
+    ASSERT_GE(asked.size(), 2u);
+    const platform::FileQuestion& question = asked[asked.size() - 2].file;
+    ASSERT_EQ(question.filters.size(), 2u);
+    EXPECT_EQ(question.filters[0].description, "Image (*.BMP)");
+    EXPECT_EQ(question.filters[1].pattern, "*.csv");
+    EXPECT_EQ(question.filter_index, 0) << "the picture stays the first choice";
+    EXPECT_EQ(asked.back().title, "Fehler !");
+    EXPECT_EQ(asked.back().text, "Prüfstreifen wurde nicht gespeichert");
+    EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
+// The report button stands clear of every other gadget, whichever view is shown.
+TEST(ReportButton, OverlapsNoOtherGadget) {
+    std::vector<int32_t> gadgets = {GADGET_FREQ_FACE, GADGET_RATIO_FACE, GADGET_HINT, GADGET_AUTHOR_LABEL,
+                                    GADGET_FRAME_LEFT, GADGET_FRAME_RIGHT, GADGET_FRAME_TOP, GADGET_FRAME_BOTTOM,
+                                    GADGET_STRIP_AREA, GADGET_HELP_PICTURE, GADGET_HELP_PAGE, GADGET_REFERENCE_LIST,
+                                    GADGET_REPORT_PICTURE, GADGET_CONTACT_LAMP_NSA, GADGET_CONTACT_LAMP_NSR,
+                                    GADGET_CONTACT_LAMP_NSI, GADGET_DIAL_PHOTO};
+    for (int32_t g = GADGET_FREQ_TRACK; g <= GADGET_RATIO_VALUE; ++g) gadgets.push_back(g);
+    for (int32_t g = GADGET_START_TOGGLE; g <= GADGET_EP; g += 10) gadgets.push_back(g);
+    for (int32_t n = 0; n < PULSE_LAMPS; ++n) gadgets.push_back(GADGET_PULSE_LAMP_FIRST + n), gadgets.push_back(GADGET_PULSE_LABEL_FIRST + n);
+    for (int32_t n = 0; n < 3; ++n) gadgets.push_back(GADGET_CONTACT_LABEL_FIRST + n);
+    ProgramRun run;
+    QRect button, photo;
+    std::vector<std::pair<int32_t, QRect>> overlaps;
+    std::string caption;
+    run.at(500, [&] {
+        auto* window = reinterpret_cast<QWidget*>(window_handle(WINDOW_MAIN));
+        auto box = [window](int32_t gadget) {
+            auto* widget = reinterpret_cast<QWidget*>(gadget_handle(gadget));
+            return widget ? QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()) : QRect();
+        };
+        button = box(GADGET_REPORT);
+        photo = box(GADGET_DIAL_PHOTO);
+        caption = gadget_text(GADGET_REPORT);
+        for (int32_t gadget : gadgets)
+            if (box(gadget).intersects(button)) overlaps.emplace_back(gadget, box(gadget));
+    });
+    run.click_at(600, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(button, QRect(1055, 45, 50, 25));
+    EXPECT_EQ(photo, QRect(850, 10, 200, 200)) << "boxes as the window shows them";
+    EXPECT_EQ(caption, "Bericht");
+    for (const auto& [gadget, box] : overlaps) ADD_FAILURE() << "overlaps gadget " << gadget;
 }
 
 }  // namespace
