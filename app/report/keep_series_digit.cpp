@@ -46,6 +46,7 @@ void keep_series_digit() {
     copy_gadget_text(GADGET_FREQ_VALUE, digit.frequency_text);
     copy_gadget_text(GADGET_RATIO_VALUE, digit.closed_text);
     digit.largest_gap_ms = app.digit_largest_gap_ms;
+    digit.bounce_delay_ms = app.bounce_delay_ms;
     digit.lost_edges = app.digit_lost_edges;
 }
 

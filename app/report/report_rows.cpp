@@ -95,6 +95,7 @@ ReportRow row_of(int32_t slot, const SeriesDigit& d) {
     contact(d.nsr_ms, d.nsr_edges, closing, &row.nsr_before_ms, &row.nsr_after_ms);
     row.largest_gap_ms = d.largest_gap_ms;
     row.lost_edges = d.lost_edges;
+    row.bounce_delay_ms = d.bounce_delay_ms;
     row.faults = faults_of(d, row);
     return row;
 }

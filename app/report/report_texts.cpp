@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t NOTABLE_GAP_MS = 5;  // a longer pass gap may have moved an edge noticeably
+constexpr int32_t NOTABLE_GAP_MS = 5;  // a pass gap longer than this beyond the bounce delay may have moved an edge
 
 struct FaultWords {
     int32_t fault;
@@ -76,7 +76,7 @@ int32_t timing_note(const ReportRow& row) {
         int_to_text(row.lost_edges);
         append_temp(row.lost_edges == 1 ? " Flanke verloren" : " Flanken verloren");
     }
-    if (row.largest_gap_ms > NOTABLE_GAP_MS) {
+    if (row.largest_gap_ms > row.bounce_delay_ms + NOTABLE_GAP_MS) {
         if (temp_text(start)[0] != '\0') append_temp(", ");
         append_temp("Messlücke ");
         int_to_text(row.largest_gap_ms);

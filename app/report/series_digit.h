@@ -22,5 +22,6 @@ struct SeriesDigit {
     char frequency_text[READOUT_TEXT_BYTES];  // the gauges' value texts as shown
     char closed_text[READOUT_TEXT_BYTES];
     int32_t largest_gap_ms;                 // largest pass gap inside the digit
+    int32_t bounce_delay_ms;                // the bounce compensation then, which lengthens every pass
     int32_t lost_edges;                     // -1 when the driver does not count
 };

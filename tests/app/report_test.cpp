@@ -459,4 +459,64 @@ TEST(ReportButton, OverlapsNoOtherGadget) {
     for (const auto& [gadget, box] : overlaps) ADD_FAILURE() << "overlaps gadget " << gadget;
 }
 
+// The words of the verdicts and notes, for faults the series above does not show.
+TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
+    struct Note {
+        int32_t gap, lost, bounce;
+        const char* text;
+    };
+    const Note notes[] = {
+        {2, -1, 0, ""}, {5, 0, 0, ""}, {6, 0, 0, "Messlücke 6 ms"}, {12, 0, 9, ""},
+        {2, 1, 0, "1 Flanke verloren"}, {30, 3, 0, "3 Flanken verloren, Messlücke 30 ms"},
+    };
+    struct Verdict {
+        int32_t faults;
+        const char* digit;
+    };
+    const Verdict verdicts[] = {
+        {0, "in Toleranz"},
+        {FAULT_TOO_FAST | FAULT_CLOSED_LONG, "zu schnell, Pause zu lang"},
+        {FAULT_NSA_LATE | FAULT_NSR_EARLY, "nsa schaltet zu spät, nsr schaltet zu früh"},
+        {FAULT_NOT_MEASURABLE, "nicht messbar"},
+    };
+    struct Series {
+        int32_t digits, faults;
+        const char* text;
+    };
+    const Series series[] = {
+        {0, 0, "keine Ziffer gemessen"},
+        {9, 0, "in Ordnung"},
+        {9, FAULT_TOO_FAST, "zu schnell: Regler nachstellen"},
+        {9, FAULT_TOO_FAST | FAULT_TOO_SLOW, "Ablauf ungleichmäßig: Regler prüfen"},
+        {9, FAULT_NSA_EARLY | FAULT_NSR_LATE, "nsa und nsr schalten im Impulszug: nachstellen"},
+        {9, FAULT_NOT_MEASURABLE, "nicht messbare Ziffern wiederholen"},
+    };
+    ProgramRun run;
+    std::vector<std::string> got_notes, got_verdicts, got_series;
+    std::vector<VerdictColour> colours;
+    run.at(500, [&] {
+        for (const Note& n : notes) {
+            ReportRow row{};
+            row.largest_gap_ms = n.gap, row.lost_edges = n.lost, row.bounce_delay_ms = n.bounce;
+            got_notes.push_back(take_temp(timing_note(row)));
+        }
+        for (const Verdict& v : verdicts) {
+            got_verdicts.push_back(take_temp(digit_verdict(v.faults)));
+            colours.push_back(verdict_colour(v.faults));
+        }
+        for (const Series& s : series) {
+            ReportSummary summary{};
+            summary.digits = s.digits, summary.faults = s.faults;
+            got_series.push_back(take_temp(series_verdict(summary)));
+        }
+    });
+    run.click_at(600, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    for (size_t i = 0; i < std::size(notes); ++i) EXPECT_EQ(got_notes.at(i), notes[i].text) << i;
+    for (size_t i = 0; i < std::size(verdicts); ++i) EXPECT_EQ(got_verdicts.at(i), verdicts[i].digit) << i;
+    EXPECT_EQ(colours, (std::vector<VerdictColour>{VerdictColour::IN_TOLERANCE, VerdictColour::OUT_OF_TOLERANCE,
+                                                   VerdictColour::OUT_OF_TOLERANCE, VerdictColour::NOT_MEASURABLE}));
+    for (size_t i = 0; i < std::size(series); ++i) EXPECT_EQ(got_series.at(i), series[i].text) << i;
+}
+
 }  // namespace
