@@ -10,6 +10,11 @@ using platform::SerialConfig;
 // Longest part of a name that reaches the device.
 constexpr size_t SERIAL_NAME_LIMIT = 59;
 
+// The runtime's open failures are the driver's, number for number.
+static_assert(SERIAL_OPEN_OK == platform::SERIAL_FAILURE_NONE && SERIAL_OPEN_ABSENT == platform::SERIAL_FAILURE_ABSENT &&
+              SERIAL_OPEN_PERMISSION == platform::SERIAL_FAILURE_PERMISSION &&
+              SERIAL_OPEN_BUSY == platform::SERIAL_FAILURE_BUSY && SERIAL_OPEN_OTHER == platform::SERIAL_FAILURE_OTHER);
+
 // A read waits for all its bytes; a write may take 100 ms per byte plus 10 ms.
 constexpr platform::SerialTimeouts SERIAL_TIMEOUTS = {0, 0, 0, 100, 10};
 
