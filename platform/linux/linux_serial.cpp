@@ -324,6 +324,7 @@ bool LinuxSerialDriver::control(SerialHandle handle, SerialControlRequest reques
     default: return false;
     }
     if (!done) note_failure(port, errno);
+    port->status_share.forget();   // RTS feeds the contacts: the inputs may change with it
     return done;
 }
 
