@@ -119,6 +119,8 @@ struct AppState {
     int32_t port_count;
     StringVar port_choices;    // the numbers found, each followed by three blanks
     StringVar port_answer;
+    StringVar port_faults;     // advice for the devices the probe found refused (no rights, busy)
+    int32_t latency_told;      // 1 once the slow-adapter message was shown
 
     // Wiring table
     StringVar* reference_rows;  // 21 texts, columns joined by "\n"

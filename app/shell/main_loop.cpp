@@ -4,6 +4,7 @@
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "app/shell/com_port.h"
+#include "app/shell/port_faults.h"
 #include "app/shell/ui.h"
 #include "runtime/serial/serial_port.h"
 
@@ -59,11 +60,17 @@ void switch_test_on() {
     set_gadget_text(GADGET_START_TOGGLE, "Prüfung AUSSCHALTEN");
     enable_buttons(1);
     if (string_text(app.port_name)[0] == '\0') return;  // armed without a port
-    open_dial_port(string_text(app.port_name));  // not checked: a port that failed reads nsi open below
+    // A port that failed to open reads nsi open below; the message then says why it failed.
+    const int32_t failure = open_dial_port(string_text(app.port_name)) ? SERIAL_OPEN_OK : serial_open_failure();
+    if (failure == SERIAL_OPEN_OK) tell_slow_adapter();
     set_serial_line(PORT_DIAL, LINE_RTS, 1);  // RTS feeds the dial's contacts
     delay_ms(100);
     if (serial_line_state(PORT_DIAL, LINE_NSI) == 0) {
-        show_message("Keine Prüfung möglich !", "nsi ist offen oder nicht angeschlossen", 0);
+        int32_t top = temp_top();
+        append_temp("nsi ist offen oder nicht angeschlossen");
+        append_open_advice(failure, string_text(app.port_name));
+        show_message("Keine Prüfung möglich !", temp_text(top), 0);
+        reset_temp(top);
         set_gadget_state(GADGET_START_TOGGLE, 0);
         switch_test_off();
         return;
@@ -86,7 +93,13 @@ void switch_test_on() {
     switch_test_off();
 }
 
+// A port lost during the test (adapter pulled) is closed first, so that a
+// re-plugged adapter gets its old device name, and the user is told.
 void switch_test_off() {
+    if (serial_port_lost(PORT_DIAL)) {
+        close_serial_port(PORT_DIAL);
+        tell_lost_connection();
+    }
     set_gadget_text(GADGET_START_TOGGLE, "Prüfung EINSCHALTEN");
     close_serial_port(PORT_DIAL);
     enable_buttons(0);

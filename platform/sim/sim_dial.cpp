@@ -91,6 +91,14 @@ SimDial& SimDial::unplug_at(uint32_t at_ms) {
     return *this;
 }
 
+SimDial& SimDial::plug_in() { return plug_in_at(cursor_); }
+
+SimDial& SimDial::plug_in_at(uint32_t at_ms) {
+    has_plug_in_ = true;
+    plug_in_ms_ = at_ms;
+    return *this;
+}
+
 void SimDial::add_edge(DialContact contact, int level, uint32_t at_ms) {
     edges_.push_back(DialEdge{contact, digits_, level, at_ms});
     add_transition(contact, level, at_ms);
@@ -129,7 +137,8 @@ uint32_t SimDial::status_bits(uint32_t reading) const {
 
 bool SimDial::unplugged(uint32_t reading) const {
     const int64_t t = script_time(reading, origin_);
-    return has_unplug_ && t >= 0 && t >= int64_t(unplug_ms_);
+    const bool back = has_plug_in_ && plug_in_ms_ > unplug_ms_ && t >= int64_t(plug_in_ms_);
+    return has_unplug_ && t >= 0 && t >= int64_t(unplug_ms_) && !back;
 }
 
 std::vector<DialEdge> SimDial::edges() const {
