@@ -71,11 +71,15 @@ GadgetRecord* gadget_record_of(const QObject* control) {
     return record && record->native == control ? record : nullptr;
 }
 
+// A control needs a parent: without one the creation fails before the
+// number is taken, so a live gadget of that number stays as it was.
 GadgetRecord* begin_gadget(GadgetNumber number, QWidget** parent) {
     ObjectRegistry* registry = gadget_registry();
-    if (!registry) return nullptr;
+    if (!registry || !gadget_library()->current_parent) return nullptr;
     auto* record = static_cast<GadgetRecord*>(obtain_object(registry, number));
     if (!record) return nullptr;
+    // Re-read: the gadget just destroyed under this number may have been the
+    // parent (an open scroll area), whose canvas then left the stack.
     *parent = gadget_library()->current_parent;
     if (!*parent) {
         release_object(registry, number == DYNAMIC_NUMBER ? dynamic_number_of(registry, record) : number);
