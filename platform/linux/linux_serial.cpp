@@ -12,6 +12,7 @@
 
 #include "platform/linux/linux_serial_errors.h"
 #include "platform/linux/linux_serial_sysfs.h"
+#include "platform/linux/modem_lines.h"
 
 namespace platform {
 namespace {
@@ -303,8 +304,7 @@ bool LinuxSerialDriver::modem_status(SerialHandle handle, uint32_t* bits) {
         note_failure(port, errno);
         return false;
     }
-    *bits = ((lines & TIOCM_CTS) ? MS_CTS_ON : 0u) | ((lines & TIOCM_DSR) ? MS_DSR_ON : 0u) |
-            ((lines & TIOCM_RI) ? MS_RING_ON : 0u) | ((lines & TIOCM_CD) ? MS_RLSD_ON : 0u);
+    *bits = modem_status_bits(lines);
     port->status_share.keep(monotonic_ns(), *bits);
     return true;
 }
@@ -314,14 +314,15 @@ bool LinuxSerialDriver::control(SerialHandle handle, SerialControlRequest reques
     if (!port) return false;
     const int fd = port->fd.get();
     bool done = false;
-    switch (request) {
-    case SETRTS: done = change_lines(fd, TIOCM_RTS, true, false); break;
-    case CLRRTS: done = change_lines(fd, TIOCM_RTS, false, false); break;
-    case SETDTR: done = change_lines(fd, TIOCM_DTR, true, false); break;
-    case CLRDTR: done = change_lines(fd, TIOCM_DTR, false, false); break;
-    case SETBREAK: done = ioctl(fd, TIOCSBRK) == 0; break;
-    case CLRBREAK: done = ioctl(fd, TIOCCBRK) == 0; break;
-    default: return false;
+    ModemLineChange change{};
+    if (modem_line_change(request, &change)) {
+        done = change_lines(fd, change.bit, change.on, false);
+    } else if (request == SETBREAK) {
+        done = ioctl(fd, TIOCSBRK) == 0;
+    } else if (request == CLRBREAK) {
+        done = ioctl(fd, TIOCCBRK) == 0;
+    } else {
+        return false;
     }
     if (!done) note_failure(port, errno);
     port->status_share.forget();   // RTS feeds the contacts: the inputs may change with it
