@@ -1,4 +1,5 @@
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -119,6 +120,14 @@ int32_t gadget_kind(GadgetNumber gadget) {
 NativeHandle gadget_handle(GadgetNumber gadget) {
     GadgetRecord* record = gadget_record(gadget);
     return record ? reinterpret_cast<NativeHandle>(record->native) : 0;
+}
+
+int32_t gadget_box(GadgetNumber gadget, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    GadgetRecord* record = gadget_record(gadget);
+    if (!record || !x || !y || !width || !height) return 0;
+    const QRect box = record->native->geometry();
+    *x = box.x(), *y = box.y(), *width = box.width(), *height = box.height();
+    return 1;
 }
 
 QString qt_text(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
