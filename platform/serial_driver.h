@@ -88,6 +88,16 @@ struct SerialTimeouts {
     bool operator==(const SerialTimeouts&) const = default;
 };
 
+// How many times each modem-status input has changed, as the driver counted
+// them from its interrupts or status reports. Each count wraps at 2^32; only
+// differences between two readings mean anything.
+struct SerialLineChanges {
+    uint32_t cts;
+    uint32_t dsr;
+    uint32_t ring;   // the 8250 UART counts only the trailing edges of RI
+    uint32_t dcd;
+};
+
 class SerialDriver {
 public:
     virtual ~SerialDriver() = default;
@@ -107,6 +117,12 @@ public:
     virtual bool control(SerialHandle handle, SerialControlRequest request) = 0;
     // Closes the device; an unknown handle is ignored.
     virtual void close(SerialHandle handle) = 0;
+    // Reads the driver's counts of status-line changes; false when it does not count them.
+    virtual bool line_changes(SerialHandle handle, SerialLineChanges* counts) {
+        (void)handle;
+        (void)counts;
+        return false;
+    }
 };
 
 void install_serial_driver(SerialDriver* driver);  // not owned; null restores the Linux driver

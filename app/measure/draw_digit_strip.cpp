@@ -1,3 +1,4 @@
+#include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
 #include "app/shell/ui.h"
@@ -129,6 +130,7 @@ void draw_digit_strip() {
     draw_labels_and_scale(slot);
     draw_nsi_trace(app.nsi_log);
     draw_contacts_and_notes();
+    draw_timing_note();
     end_drawing();
     show_image(GADGET_STRIP_FIRST - 1 + slot, image);
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_INNER_WIDTH, slot * STRIP_SPACING);

@@ -1,3 +1,4 @@
+#include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 
 #include "app/shell/ui.h"
@@ -94,6 +95,8 @@ static void sample_nsi() {
     app.nsi_closed = second;
     show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + app.nsi_closed);
     if (app.nsi_edges == 0 && app.nsi_closed == 1) return;
+    if (app.nsi_edges == 0) start_digit_timing();
+    note_digit_edge();
     if (app.nsi_edges >= NSI_LOG_ENTRIES - 1) return;  // the digit still ends 101 ms after its real last edge
     app.nsi_log[app.nsi_edges] = app.last_nsi_edge_ms;
     app.nsi_edges += 1;
@@ -101,8 +104,10 @@ static void sample_nsi() {
 }
 
 static void evaluate_when_complete() {
-    if (app.nsi_edges > 2 && app.digit_evaluated == 0 && elapsed_since(app.last_nsi_edge_ms) > quiet_limit(DIGIT_COMPLETE_MS))
+    if (app.nsi_edges > 2 && app.digit_evaluated == 0 && elapsed_since(app.last_nsi_edge_ms) > quiet_limit(DIGIT_COMPLETE_MS)) {
+        finish_digit_timing();
         evaluate_digit();
+    }
 }
 
 void measure_digits() {
@@ -117,11 +122,14 @@ void measure_digits() {
     set_gadget_state(GADGET_FREQ_TRACK, 0);
     set_gadget_text(GADGET_RATIO_VALUE, "0");
     set_gadget_state(GADGET_RATIO_TRACK, 0);
+    start_pass_timing();
     do {
+        note_pass();
         silence_reset();
         sample_nsa();
         sample_nsr();
         sample_nsi();
+        note_digit_pass();
         evaluate_when_complete();
         poll_event(1);  // dispatched by the runtime; the loop itself ignores it
     } while (get_gadget_state(GADGET_START_TOGGLE) != 0);

@@ -127,6 +127,14 @@ struct AppState {
     int32_t nsi_edges, nsa_edges, nsr_edges;
     int32_t last_nsi_edge_ms;  // absolute reading of the last nsi edge (the silence tests use it)
 
+    // How well the digit was timed; both digit_ results are set before evaluate_digit runs
+    int32_t last_pass_ms;          // clock reading at the start of the latest pass
+    int32_t pass_gap_ms;           // from the start of the pass before it to the start of the latest
+    int32_t digit_largest_gap_ms;  // largest pass gap from the digit's first edge to its evaluation
+    int32_t digit_lost_edges;      // nsi changes the driver counted minus edges the loop saw; -1: it keeps no count
+    int32_t digit_first_changes;   // the driver's nsi change count at the digit's first edge; -1: none
+    int32_t digit_edges_seen;      // nsi edges the loop saw in the digit, those past the log's end included
+
     // Evaluation of the last digit
     int32_t digit_number;      // strip slot of the last drawn digit, 0..10
     int32_t ideal_mode;        // 1 while the ideal dial is drawn

@@ -28,6 +28,7 @@ public:
     bool modem_status(SerialHandle handle, uint32_t* bits) override;
     bool control(SerialHandle handle, SerialControlRequest request) override;
     void close(SerialHandle handle) override;
+    bool line_changes(SerialHandle handle, SerialLineChanges* counts) override;
 
     // What a tty cannot hold is kept here: queue sizes asked for, write time-outs.
     struct PortSettings {
