@@ -7,6 +7,7 @@ void start_pass_timing() {
     app.last_pass_ms = int32_t(clock_ms());
     app.pass_gap_ms = 0;
     app.digit_largest_gap_ms = 0;
+    app.digit_edge_gap_ms = 0;
     app.digit_lost_edges = -1;
     app.digit_first_changes = -1;
     app.digit_edges_seen = 0;
@@ -21,12 +22,16 @@ void note_pass() {
 // The count read here already holds the first edge itself.
 void start_digit_timing() {
     app.digit_largest_gap_ms = 0;
+    app.digit_edge_gap_ms = 0;
     app.digit_lost_edges = -1;
     app.digit_first_changes = serial_line_changes(PORT_DIAL, LINE_NSI);
     app.digit_edges_seen = 0;
 }
 
-void note_digit_edge() { app.digit_edges_seen += 1; }
+void note_digit_edge() {
+    app.digit_edges_seen += 1;
+    if (app.pass_gap_ms > app.digit_edge_gap_ms) app.digit_edge_gap_ms = app.pass_gap_ms;
+}
 
 // From the pass that saw the first edge up to the one that evaluates.
 void note_digit_pass() {
@@ -48,7 +53,10 @@ void finish_digit_timing() {
     app.digit_lost_edges = missed > 0 ? missed : 0;
 }
 
-bool digit_gap_too_long() { return app.digit_largest_gap_ms > TIMING_GAP_LIMIT_MS + app.bounce_delay_ms; }
+bool digit_gap_too_long() {
+    return app.digit_edge_gap_ms > TIMING_GAP_LIMIT_MS + app.bounce_delay_ms ||
+           app.digit_largest_gap_ms > TIMING_BLIND_LIMIT_MS + app.bounce_delay_ms;
+}
 
 // A bounce compensation drops flickers shorter than its delay on purpose,
 // and the driver counts them all the same: with one set, the count cannot

@@ -7,9 +7,13 @@
 #pragma once
 #include <cstdint>
 
-// A digit whose largest pass gap exceeds this (beyond the bounce delay, which
-// the user chose) is timed too coarsely to trust.
+// An edge seen after a pass gap longer than this (beyond the bounce delay,
+// which the user chose) is timed too coarsely to trust.
 constexpr int32_t TIMING_GAP_LIMIT_MS = 3;
+// A gap longer than this can hide a whole break or make, edges and all: a
+// dial within the norms has none shorter than 21 ms, a worn one may have.
+// Shorter gaps without an edge right after them change no recorded time.
+constexpr int32_t TIMING_BLIND_LIMIT_MS = 15;
 
 void start_pass_timing();     // at loop entry: the first pass counts from now
 void note_pass();             // at the top of every pass: the gap since the previous pass began
@@ -17,6 +21,6 @@ void start_digit_timing();    // at a digit's first edge: its largest gap and th
 void note_digit_edge();       // at every nsi edge of the digit, those past the log's end too
 void note_digit_pass();       // after the nsi sample: the digit's largest gap so far
 void finish_digit_timing();   // right before the evaluation: the edges the driver counted and the loop missed
-bool digit_gap_too_long();    // the digit's largest gap calls for dialling it again
+bool digit_gap_too_long();    // a gap before one of the digit's edges, or one that could hide a pulse
 bool digit_edges_lost();      // the driver counted nsi changes the loop missed, with no bounce compensation set
 void draw_timing_note();      // the red note on the strip being drawn, when the digit is doubtful

@@ -131,6 +131,7 @@ struct AppState {
     int32_t last_pass_ms;          // clock reading at the start of the latest pass
     int32_t pass_gap_ms;           // from the start of the pass before it to the start of the latest
     int32_t digit_largest_gap_ms;  // largest pass gap from the digit's first edge to its evaluation
+    int32_t digit_edge_gap_ms;     // largest pass gap right before a pass that saw one of the digit's edges
     int32_t digit_lost_edges;      // nsi changes the driver counted minus edges the loop saw; -1: it keeps no count
     int32_t digit_first_changes;   // the driver's nsi change count at the digit's first edge; -1: none
     int32_t digit_edges_seen;      // nsi edges the loop saw in the digit, those past the log's end included

@@ -118,8 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoteCase{"CleanNsiOnly", DIAL_WIRED_NSI, 5, -1, 0, 0, true, 1, 0, "10.0 38", false},
         NoteCase{"CleanAllWired", DIAL_WIRED_ALL, 5, -1, 0, 0, true, 1, 0, "10.0 38", false},
-        // 36 ms without a pass inside a make: no edge lost, but every edge
-        // near such a gap could be off by 37 ms.
+        // Passes 11 ms apart inside a make move no edge and could hide none.
+        NoteCase{"ShortStallInAMake", DIAL_WIRED_ALL, 5, -1, 563, 10, true, 11, 0, "10.0 38", false},
+        // 21 ms could hide a whole make of a worn dial, though this one has none there.
+        NoteCase{"StallThatCouldHideAMake", DIAL_WIRED_ALL, 5, -1, 563, 20, true, 21, 0, "10.0 38", true},
+        // 36 ms without a pass up to the opening at 600: no edge lost, but
+        // that opening could be off by up to 37 ms.
         NoteCase{"StallInAMake", DIAL_WIRED_ALL, 5, -1, 563, 36, true, 37, 0, "10.0 38", true},
         NoteCase{"StallWithoutDriverCount", DIAL_WIRED_ALL, 5, -1, 563, 36, false, 37, -1, "10.0 38", true},
         // 120 ms swallow the second pulse (600 to 662): four pulses are left,
