@@ -111,8 +111,20 @@ double percentile(std::vector<double> values, double p) {
 
 double cpu_seconds() {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &usage);   // the loop's thread, not the spinning ones
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The machine's own 1 ms sleep, for comparison: a virtual machine whose
+// host is busy stalls it now and then, and the loop with it.
+std::vector<double> sleep_floor() {
+    std::vector<double> sleeps;
+    for (int i = 0; i < 3000; ++i) {
+        uint32_t before = platform::clock().now_ms();
+        platform::clock().sleep_ms(1);
+        sleeps.push_back(platform::clock().now_ms() - before);
+    }
+    return sleeps;
 }
 
 }  // namespace
@@ -150,12 +162,15 @@ int main(int argc, char** argv) {
 
     const uint32_t wall_start = platform::clock().now_ms();
     const double cpu_start = cpu_seconds();
+    double wall = 0, cpu = 0;
+    std::vector<double> sleeps;
     {
         Spinners spinners(busy);
         measure_digits();
+        wall = (platform::clock().now_ms() - wall_start) / 1000.0;
+        cpu = cpu_seconds() - cpu_start;
+        sleeps = sleep_floor();   // under the same load
     }
-    const double wall = (platform::clock().now_ms() - wall_start) / 1000.0;
-    const double cpu = cpu_seconds() - cpu_start;
 
     std::vector<double> periods;
     for (size_t i = 1; i < timer.pass_starts.size(); ++i) periods.push_back(timer.pass_starts[i] - timer.pass_starts[i - 1]);
@@ -193,14 +208,6 @@ int main(int argc, char** argv) {
                             int32_t(timer.pass_starts[i - 1] - dial.origin()));
         for (uint32_t at : catcher.played_at) std::printf("evaluated at %d\n", int32_t(at - dial.origin()));
     }
-    // The machine's own 1 ms sleep, for comparison: a virtual machine whose
-    // host is busy stalls it now and then, and the loop with it.
-    std::vector<double> sleeps;
-    for (int i = 0; i < 3000; ++i) {
-        uint32_t before = platform::clock().now_ms();
-        platform::clock().sleep_ms(1);
-        sleeps.push_back(platform::clock().now_ms() - before);
-    }
     std::printf("plain 1 ms sleep ms: median %.2f, p99 %.2f, max %.0f\n", percentile(sleeps, 0.5), percentile(sleeps, 0.99),
                 percentile(sleeps, 1.0));
     const double sleep_p99 = percentile(sleeps, 0.99);
@@ -222,7 +229,7 @@ int main(int argc, char** argv) {
     std::printf("largest pass gap per digit ms: median %.0f, p90 %.0f, max %.0f\n", percentile(catcher.gaps, 0.5),
                 percentile(catcher.gaps, 0.9), percentile(catcher.gaps, 1.0));
     std::printf("digits the driver counted changes for: %zu\n", driver_counted);
-    std::printf("cpu time per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
+    std::printf("cpu time of the loop's thread per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
 
     close_serial_port(PORT_DIAL);
     stop_runtime_no_exit();

@@ -29,6 +29,7 @@ void start_digit_timing() {
 }
 
 void note_digit_edge() {
+    if (app.digit_evaluated == 1) return;   // with nsa wired the log goes on after the evaluation
     app.digit_edges_seen += 1;
     if (app.pass_gap_ms > app.digit_edge_gap_ms) app.digit_edge_gap_ms = app.pass_gap_ms;
 }
@@ -39,9 +40,9 @@ void note_digit_pass() {
     if (app.pass_gap_ms > app.digit_largest_gap_ms) app.digit_largest_gap_ms = app.pass_gap_ms;
 }
 
-// The driver counted the first edge before the first reading, so the loop's
-// later edges are compared with the changes since. A driver that counted
-// fewer changes than the loop saw merges them; none are lost then.
+// The count read at the first edge already holds that edge's change, so the
+// changes since are compared with the loop's later edges. A driver that
+// counted fewer changes than the loop saw merges them; none are lost then.
 void finish_digit_timing() {
     const int32_t now = serial_line_changes(PORT_DIAL, LINE_NSI);
     if (now < 0 || app.digit_first_changes < 0) {

@@ -90,6 +90,7 @@ static void sample_nsi() {
     int32_t first = serial_line_state(PORT_DIAL, LINE_NSI);
     delay_ms(app.bounce_delay_ms);
     int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
+    note_pass();
     if (first != second || second == app.nsi_closed) return;
     app.last_nsi_edge_ms = int32_t(clock_ms());
     app.nsi_closed = second;
@@ -124,7 +125,6 @@ void measure_digits() {
     set_gadget_state(GADGET_RATIO_TRACK, 0);
     start_pass_timing();
     do {
-        note_pass();
         silence_reset();
         sample_nsa();
         sample_nsr();

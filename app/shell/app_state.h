@@ -128,8 +128,8 @@ struct AppState {
     int32_t last_nsi_edge_ms;  // absolute reading of the last nsi edge (the silence tests use it)
 
     // How well the digit was timed; both digit_ results are set before evaluate_digit runs
-    int32_t last_pass_ms;          // clock reading at the start of the latest pass
-    int32_t pass_gap_ms;           // from the start of the pass before it to the start of the latest
+    int32_t last_pass_ms;          // clock reading right after the latest pass read nsi
+    int32_t pass_gap_ms;           // from the nsi readings of the pass before it to those of the latest
     int32_t digit_largest_gap_ms;  // largest pass gap from the digit's first edge to its evaluation
     int32_t digit_edge_gap_ms;     // largest pass gap right before a pass that saw one of the digit's edges
     int32_t digit_lost_edges;      // nsi changes the driver counted minus edges the loop saw; -1: it keeps no count
