@@ -4,8 +4,10 @@
 #include "runtime/serial/serial_port.h"
 
 void start_pass_timing() {
-    app.last_pass_ms = int32_t(clock_ms());
+    app.last_nsi_reading_ms = int32_t(clock_ms());
+    app.nsi_level_seen_ms = app.last_nsi_reading_ms;
     app.pass_gap_ms = 0;
+    app.edge_window_ms = 0;
     app.digit_largest_gap_ms = 0;
     app.digit_edge_gap_ms = 0;
     app.digit_lost_edges = -1;
@@ -13,10 +15,26 @@ void start_pass_timing() {
     app.digit_edges_seen = 0;
 }
 
-void note_pass() {
+static int32_t since(int32_t reading, int32_t now) { return int32_t(uint32_t(now) - uint32_t(reading)); }
+
+void note_first_reading() {
     const int32_t now = int32_t(clock_ms());
-    app.pass_gap_ms = int32_t(uint32_t(now) - uint32_t(app.last_pass_ms));
-    app.last_pass_ms = now;
+    app.pass_gap_ms = since(app.last_nsi_reading_ms, now);
+    app.last_nsi_reading_ms = now;
+}
+
+// An edge seen now happened after the last reading that still showed the
+// old level: a stall between the two readings of one pass (they disagree,
+// and the edge is taken a pass later) widens that window as much as one
+// between passes.
+void note_nsi_readings(int32_t first, int32_t second) {
+    const int32_t now = int32_t(clock_ms());
+    const int32_t between = since(app.last_nsi_reading_ms, now);   // the bounce delay, or a stall in it
+    if (between > app.pass_gap_ms) app.pass_gap_ms = between;
+    if (first == app.nsi_closed) app.nsi_level_seen_ms = app.last_nsi_reading_ms;
+    if (second == app.nsi_closed) app.nsi_level_seen_ms = now;
+    app.edge_window_ms = since(app.nsi_level_seen_ms, now);
+    app.last_nsi_reading_ms = now;
 }
 
 // The count read here already holds the first edge itself.
@@ -31,7 +49,7 @@ void start_digit_timing() {
 void note_digit_edge() {
     if (app.digit_evaluated == 1) return;   // with nsa wired the log goes on after the evaluation
     app.digit_edges_seen += 1;
-    if (app.pass_gap_ms > app.digit_edge_gap_ms) app.digit_edge_gap_ms = app.pass_gap_ms;
+    if (app.edge_window_ms > app.digit_edge_gap_ms) app.digit_edge_gap_ms = app.edge_window_ms;
 }
 
 // From the pass that saw the first edge up to the one that evaluates.

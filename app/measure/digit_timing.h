@@ -16,7 +16,8 @@ constexpr int32_t TIMING_GAP_LIMIT_MS = 3;
 constexpr int32_t TIMING_BLIND_LIMIT_MS = 15;
 
 void start_pass_timing();     // at loop entry: the first pass counts from now
-void note_pass();             // right after each pass's nsi readings: the gap since the previous pass's
+void note_first_reading();    // right before a pass's first nsi reading: the time since the last one
+void note_nsi_readings(int32_t first, int32_t second);  // right after the second: the pass's gap and edge window
 void start_digit_timing();    // at a digit's first edge: its largest gap and the driver's count start here
 void note_digit_edge();       // at every nsi edge of the digit, those past the log's end too
 void note_digit_pass();       // after the nsi sample: the digit's largest gap so far

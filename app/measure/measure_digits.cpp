@@ -87,10 +87,11 @@ static void light_pulse_lamp(int32_t edges) {
 // entry free for the end marker, so a digit records at most 30 edges; later
 // ones only move the contact lamp and keep the digit open.
 static void sample_nsi() {
+    note_first_reading();
     int32_t first = serial_line_state(PORT_DIAL, LINE_NSI);
     delay_ms(app.bounce_delay_ms);
     int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
-    note_pass();
+    note_nsi_readings(first, second);
     if (first != second || second == app.nsi_closed) return;
     app.last_nsi_edge_ms = int32_t(clock_ms());
     app.nsi_closed = second;

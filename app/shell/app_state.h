@@ -128,10 +128,12 @@ struct AppState {
     int32_t last_nsi_edge_ms;  // absolute reading of the last nsi edge (the silence tests use it)
 
     // How well the digit was timed; both digit_ results are set before evaluate_digit runs
-    int32_t last_pass_ms;          // clock reading right after the latest pass read nsi
-    int32_t pass_gap_ms;           // from the nsi readings of the pass before it to those of the latest
+    int32_t last_nsi_reading_ms;   // clock reading at the latest reading of nsi
+    int32_t nsi_level_seen_ms;     // clock reading when a reading last showed the accepted nsi level
+    int32_t pass_gap_ms;           // the latest pass's longest time between two readings of nsi
+    int32_t edge_window_ms;        // time since the accepted level was last seen: where an edge now may lie
     int32_t digit_largest_gap_ms;  // largest pass gap from the digit's first edge to its evaluation
-    int32_t digit_edge_gap_ms;     // largest pass gap right before a pass that saw one of the digit's edges
+    int32_t digit_edge_gap_ms;     // largest edge window of the digit's edges
     int32_t digit_lost_edges;      // nsi changes the driver counted minus edges the loop saw; -1: it keeps no count
     int32_t digit_first_changes;   // the driver's nsi change count at the digit's first edge; -1: none
     int32_t digit_edges_seen;      // nsi edges the loop saw in the digit, those past the log's end included

@@ -160,7 +160,7 @@ TEST(TimingNote, BounceDroppedByTheCompensationIsNoNote) {
     run.click_at(DIAL_START_MS + dial.end_ms(), GADGET_START_TOGGLE);
     run.click_at(DIAL_START_MS + dial.end_ms() + 100, GADGET_END);
     EXPECT_EQ(run.run(), 0);
-    EXPECT_EQ(gap, 4) << "1 ms wait and 3 ms delay";
+    EXPECT_EQ(gap, 3) << "the 3 ms delay between the two readings of a pass";
     EXPECT_GT(lost, 0);
     ASSERT_FALSE(strip.empty());
     EXPECT_EQ(red_pixels(strip).count, 0);
