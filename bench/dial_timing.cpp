@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     build_main_window();
 
     SimDial dial(DIAL_WIRED_NSI);
-    dial.start_at(platform::clock().now_ms() + 500);
+    dial.start_at(platform::clock().now_ms() + 1500);   // the window's first paint is done by then
     for (int i = 0; i < digits; ++i) dial.digit(2 + i % 9).pause(250);
     serial.add_port("COM5");
     serial.attach_dial("COM5", &dial);
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     set_gadget_state(GADGET_START_TOGGLE, 1);
     app.nsi_closed = 1;
     app.nsr_closed = 0;
-    QTimer::singleShot(int(dial.end_ms() + 600), [] { set_gadget_state(GADGET_START_TOGGLE, 0); });
+    QTimer::singleShot(int(dial.end_ms() + 1600), [] { set_gadget_state(GADGET_START_TOGGLE, 0); });
 
     const uint32_t wall_start = platform::clock().now_ms();
     const double cpu_start = cpu_seconds();
