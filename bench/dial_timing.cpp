@@ -1,8 +1,14 @@
 // How well the measurement loop times a dial, as a user's machine sees it:
 // the real clock, the real Qt event wait, and a simulated dial that changes
 // its contacts in real time. Prints the pass period, the error of every
-// recorded nsi edge against the dial's true edge, and the CPU time a
-// running test takes. Usage: bench_dial_timing [digits] (default 200).
+// recorded nsi edge against the dial's true edge, the machine's own 1 ms
+// sleep for comparison, whether the digits whose edges came out late were
+// the ones the loop flagged for dialling again, and the CPU time a running
+// test takes.
+//
+// Usage: bench_dial_timing [digits] [--busy N]
+//   digits    how many digits the dial dials (default 200)
+//   --busy N  keeps N threads spinning meanwhile (1: one core busy, 2: both)
 //
 // Slow adapters: WP_READ_COST_US=1000 makes every status read cost that many
 // microseconds of real time, like adapters that ask the device on every
@@ -15,11 +21,15 @@
 #include <QAbstractButton>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
+#include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
 #include "app/shell/main_window.h"
@@ -49,6 +59,7 @@ public:
     bool set_timeouts(platform::SerialHandle h, const platform::SerialTimeouts& t) override { return inner_.set_timeouts(h, t); }
     bool control(platform::SerialHandle h, platform::SerialControlRequest r) override { return inner_.control(h, r); }
     void close(platform::SerialHandle h) override { inner_.close(h); }
+    bool line_changes(platform::SerialHandle h, platform::SerialLineChanges* c) override { return inner_.line_changes(h, c); }
     bool modem_status(platform::SerialHandle h, uint32_t* bits) override {
         if (reads_++ % 4 == 0) pass_starts.push_back(platform::clock().now_ms());
         if (share_reads && share_.recent(now_ns(), bits)) return true;
@@ -72,17 +83,44 @@ private:
     uint64_t reads_ = 0;
 };
 
-// Each evaluated digit plays the tone: note its recorded edges instead.
+// Each evaluated digit plays the tone: note its recorded edges and whether
+// the loop judged its timing doubtful instead.
 class EdgeCatcher final : public platform::Tone {
 public:
     void play(uint32_t, uint32_t) override {
         std::vector<uint32_t> edges;
         for (int32_t i = 0; i < app.nsi_edges; ++i) edges.push_back(uint32_t(app.time_base) + uint32_t(app.nsi_log[i]));
         digits.push_back(edges);
+        flagged.push_back(digit_gap_too_long() || digit_edges_lost());
+        lost.push_back(app.digit_lost_edges);
+        gaps.push_back(app.digit_largest_gap_ms);
         played_at.push_back(platform::clock().now_ms());
     }
     std::vector<uint32_t> played_at;
     std::vector<std::vector<uint32_t>> digits;
+    std::vector<bool> flagged;
+    std::vector<int32_t> lost;
+    std::vector<double> gaps;
+};
+
+// Threads that keep cores busy while the loop measures.
+class Spinners {
+public:
+    explicit Spinners(int count) {
+        for (int i = 0; i < count; ++i)
+            threads_.emplace_back([this] {
+                volatile uint64_t n = 0;
+                while (!stop_.load(std::memory_order_relaxed)) n = n + 1;
+            });
+    }
+    ~Spinners() {
+        stop_ = true;
+        for (std::thread& t : threads_) t.join();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> threads_;
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -93,14 +131,30 @@ double percentile(std::vector<double> values, double p) {
 
 double cpu_seconds() {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(RUSAGE_THREAD, &usage);   // the loop's thread, not the spinning ones
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The machine's own 1 ms sleep, for comparison: a virtual machine whose
+// host is busy stalls it now and then, and the loop with it.
+std::vector<double> sleep_floor() {
+    std::vector<double> sleeps;
+    for (int i = 0; i < 3000; ++i) {
+        uint32_t before = platform::clock().now_ms();
+        platform::clock().sleep_ms(1);
+        sleeps.push_back(platform::clock().now_ms() - before);
+    }
+    return sleeps;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int digits = argc > 1 ? std::atoi(argv[1]) : 200;
+    int digits = 200, busy = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--busy") == 0 && i + 1 < argc) busy = std::atoi(argv[++i]);
+        else digits = std::atoi(argv[i]);
+    }
     SimSerialDriver serial;
     PassTimer timer(serial);
     const char* read_cost = std::getenv("WP_READ_COST_US");
@@ -117,7 +171,7 @@ int main(int argc, char** argv) {
     build_main_window();
 
     SimDial dial(DIAL_WIRED_NSI);
-    dial.start_at(platform::clock().now_ms() + 500);
+    dial.start_at(platform::clock().now_ms() + 1500);   // the window's first paint is done by then
     for (int i = 0; i < digits; ++i) dial.digit(2 + i % 9).pause(250);
     serial.add_port("COM5");
     serial.attach_dial("COM5", &dial);
@@ -128,13 +182,19 @@ int main(int argc, char** argv) {
     set_gadget_state(GADGET_START_TOGGLE, 1);
     app.nsi_closed = 1;
     app.nsr_closed = 0;
-    QTimer::singleShot(int(dial.end_ms() + 600), [] { set_gadget_state(GADGET_START_TOGGLE, 0); });
+    QTimer::singleShot(int(dial.end_ms() + 1600), [] { set_gadget_state(GADGET_START_TOGGLE, 0); });
 
     const uint32_t wall_start = platform::clock().now_ms();
     const double cpu_start = cpu_seconds();
-    measure_digits();
-    const double wall = (platform::clock().now_ms() - wall_start) / 1000.0;
-    const double cpu = cpu_seconds() - cpu_start;
+    double wall = 0, cpu = 0;
+    std::vector<double> sleeps;
+    {
+        Spinners spinners(busy);
+        measure_digits();
+        wall = (platform::clock().now_ms() - wall_start) / 1000.0;
+        cpu = cpu_seconds() - cpu_start;
+        sleeps = sleep_floor();   // under the same load
+    }
 
     std::vector<double> periods;
     for (size_t i = 1; i < timer.pass_starts.size(); ++i) periods.push_back(timer.pass_starts[i] - timer.pass_starts[i - 1]);
@@ -144,19 +204,26 @@ int main(int argc, char** argv) {
     std::vector<uint32_t> true_at;
     for (const DialEdge& edge : dial.edges(DIAL_NSI)) true_at.push_back(dial.reading_at(edge.at_ms));
     std::vector<double> errors;
-    for (const auto& recorded : catcher.digits)
+    std::vector<double> digit_worst;   // each digit's largest edge error
+    for (const auto& recorded : catcher.digits) {
+        double worst = 0;
         for (uint32_t at : recorded) {
             auto after = std::upper_bound(true_at.begin(), true_at.end(), at,
                                           [](uint32_t a, uint32_t b) { return int32_t(a - b) < 0; });
-            if (after != true_at.begin()) errors.push_back(int32_t(at - *(after - 1)));
+            if (after == true_at.begin()) continue;
+            errors.push_back(int32_t(at - *(after - 1)));
+            worst = std::max(worst, std::fabs(errors.back()));
         }
+        digit_worst.push_back(worst);
+    }
     std::vector<double> magnitudes;
     for (double e : errors) magnitudes.push_back(e < 0 ? -e : e);
 
     std::printf("status read cost %s us, reads shared within %.2f ms: %s; device reads per pass %.2f\n",
                 read_cost ? read_cost : "0", platform::STATUS_SHARE_WINDOW_NS / 1e6, timer.share_reads ? "yes" : "no",
                 timer.pass_starts.empty() ? 0.0 : double(timer.device_reads) / double(timer.pass_starts.size()));
-    std::printf("digits dialled %d, evaluated %zu, edges compared %zu\n", digits, catcher.digits.size(), errors.size());
+    std::printf("digits dialled %d, evaluated %zu, edges compared %zu, spinning threads %d\n", digits,
+                catcher.digits.size(), errors.size(), busy);
     std::printf("pass period ms: median %.2f, p99 %.2f, max %.0f (%zu passes)\n", percentile(periods, 0.5),
                 percentile(periods, 0.99), percentile(periods, 1.0), periods.size());
     std::printf("edge error ms (recorded - true): median %.2f, p99 %.2f, max |error| %.0f\n", percentile(errors, 0.5),
@@ -168,21 +235,32 @@ int main(int argc, char** argv) {
                             int32_t(timer.pass_starts[i - 1] - dial.origin()));
         for (uint32_t at : catcher.played_at) std::printf("evaluated at %d\n", int32_t(at - dial.origin()));
     }
-    // The machine's own 1 ms sleep, for comparison: a virtual machine whose
-    // host is busy stalls it now and then, and the loop with it.
-    std::vector<double> sleeps;
-    for (int i = 0; i < 3000; ++i) {
-        uint32_t before = platform::clock().now_ms();
-        platform::clock().sleep_ms(1);
-        sleeps.push_back(platform::clock().now_ms() - before);
-    }
     std::printf("plain 1 ms sleep ms: median %.2f, p99 %.2f, max %.0f\n", percentile(sleeps, 0.5), percentile(sleeps, 0.99),
                 percentile(sleeps, 1.0));
-    std::printf("cpu time per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
+    const double sleep_p99 = percentile(sleeps, 0.99);
+    std::printf("edge error p99 / sleep p99: %.2f\n", sleep_p99 > 0 ? percentile(errors, 0.99) / sleep_p99 : 0.0);
+    // A digit with an edge more than 3 ms late must carry the note; one whose
+    // edges all came within 3 ms should not (a stall between edges still
+    // flags it: the loop cannot know that nothing happened meanwhile).
+    size_t late = 0, late_flagged = 0, clean = 0, clean_flagged = 0, driver_counted = 0;
+    for (size_t d = 0; d < digit_worst.size(); ++d) {
+        const bool is_late = digit_worst[d] > TIMING_GAP_LIMIT_MS;
+        (is_late ? late : clean) += 1;
+        if (catcher.flagged[d]) (is_late ? late_flagged : clean_flagged) += 1;
+        driver_counted += catcher.lost[d] >= 0;
+    }
+    std::printf("digits with an edge error above %d ms: %zu, flagged %zu (all should be)\n", TIMING_GAP_LIMIT_MS, late,
+                late_flagged);
+    std::printf("digits with every edge within %d ms: %zu, flagged %zu (none should be)\n", TIMING_GAP_LIMIT_MS, clean,
+                clean_flagged);
+    std::printf("largest pass gap per digit ms: median %.0f, p90 %.0f, max %.0f\n", percentile(catcher.gaps, 0.5),
+                percentile(catcher.gaps, 0.9), percentile(catcher.gaps, 1.0));
+    std::printf("digits the driver counted changes for: %zu\n", driver_counted);
+    std::printf("cpu time of the loop's thread per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
 
     close_serial_port(PORT_DIAL);
     stop_runtime_no_exit();
     platform::install_tone(nullptr);
     platform::install_serial_driver(nullptr);
-    return catcher.digits.size() == size_t(digits) ? 0 : 1;
+    return catcher.digits.size() == size_t(digits) && late_flagged == late ? 0 : 1;
 }

@@ -105,6 +105,16 @@ struct SerialOpenResult {
     int error_number;            // errno of the failing step; 0 if none
 };
 
+// How many times each modem-status input has changed, as the driver counted
+// them from its interrupts or status reports. Each count wraps at 2^32; only
+// differences between two readings mean anything.
+struct SerialLineChanges {
+    uint32_t cts;
+    uint32_t dsr;
+    uint32_t ring;   // the 8250 UART counts only the trailing edges of RI
+    uint32_t dcd;
+};
+
 class SerialDriver {
 public:
     virtual ~SerialDriver() = default;
@@ -133,6 +143,12 @@ public:
     virtual int32_t latency_timer_ms(SerialHandle) { return 0; }
     // The device a port name leads to ("COM5" -> "/dev/ttyUSB0"); the name itself by default.
     virtual std::string device_path(const char* name) { return name ? name : ""; }
+    // Reads the driver's counts of status-line changes; false when it does not count them.
+    virtual bool line_changes(SerialHandle handle, SerialLineChanges* counts) {
+        (void)handle;
+        (void)counts;
+        return false;
+    }
 };
 
 void install_serial_driver(SerialDriver* driver);  // not owned; null restores the Linux driver

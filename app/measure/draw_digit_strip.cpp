@@ -1,3 +1,4 @@
+#include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
 #include "app/shell/ui.h"
@@ -11,8 +12,6 @@
 // Bands of 50 pixels from the top: nsi, nsr, nsa; in each the closed level
 // lies 10 pixels below the band's top and the open level 40.
 namespace {
-constexpr int32_t TIME_ZERO_X = 100;
-
 constexpr int32_t STRIP_BACKGROUND = rgb(177, 255, 255);
 constexpr int32_t FINE_GRID = rgb(250, 255, 255);
 constexpr int32_t SCALE_BLUE = rgb(148, 162, 251);
@@ -129,6 +128,7 @@ void draw_digit_strip() {
     draw_labels_and_scale(slot);
     draw_nsi_trace(app.nsi_log);
     draw_contacts_and_notes();
+    draw_timing_note();
     end_drawing();
     show_image(GADGET_STRIP_FIRST - 1 + slot, image);
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_INNER_WIDTH, slot * STRIP_SPACING);

@@ -1,3 +1,4 @@
+#include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 
 #include "app/shell/ui.h"
@@ -23,13 +24,26 @@ static void reset_digit() {
     pulse_lamps_off();
 }
 
+// How long nsi may stay open before the digit counts as over. While it is
+// closed, silence means the dial is back at rest (90 ms reset, 100 ms digit
+// complete); while it is open, the dial is in a break. Worn dials often make
+// a slow first break of 100 to 200 ms, and cutting the digit there would turn
+// its closing into a new digit's first edge and swap break and make. Past
+// 250 ms of open time the break is no pulse any more (a stuck contact, a
+// loose wire) and the usual rules end the digit.
+constexpr int32_t NSI_OPEN_LIMIT_MS = 250;
+constexpr int32_t SILENCE_RESET_MS = 90;
+constexpr int32_t DIGIT_COMPLETE_MS = 100;
+
+static int32_t quiet_limit(int32_t closed_limit) { return app.nsi_closed == 0 ? NSI_OPEN_LIMIT_MS : closed_limit; }
+
 // A digit without nsa edges ends after 91 ms of silence: a short one (digit
 // 1, or a flicker) unevaluated, an evaluated one in the pass after its strip.
 // The silence is measured from the absolute time of the last edge, so it
 // holds after the evaluation made the log relative and at any clock reading.
 static void silence_reset() {
     if (app.nsa_edges != 0 || app.nsi_edges == 0) return;
-    if (elapsed_since(app.last_nsi_edge_ms) <= 90) return;
+    if (elapsed_since(app.last_nsi_edge_ms) <= quiet_limit(SILENCE_RESET_MS)) return;
     if (app.nsi_edges < 4 || app.digit_evaluated == 1) reset_digit();
 }
 
@@ -67,17 +81,24 @@ static void light_pulse_lamp(int32_t edges) {
 }
 
 // nsi is read twice around the bounce delay; only a level both readings
-// agree on counts. The log keeps one entry free for the end marker, so a
-// digit records at most 30 edges; later ones only move the contact lamp and
-// keep the digit open.
+// agree on counts. A digit starts with an opening: a closing seen with an
+// empty log (the end of a break that outlasted a reset) only moves the
+// contact lamp, so even log entries are always openings. The log keeps one
+// entry free for the end marker, so a digit records at most 30 edges; later
+// ones only move the contact lamp and keep the digit open.
 static void sample_nsi() {
+    note_first_reading();
     int32_t first = serial_line_state(PORT_DIAL, LINE_NSI);
     delay_ms(app.bounce_delay_ms);
     int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
+    note_nsi_readings(first, second);
     if (first != second || second == app.nsi_closed) return;
     app.last_nsi_edge_ms = int32_t(clock_ms());
     app.nsi_closed = second;
     show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + app.nsi_closed);
+    if (app.nsi_edges == 0 && app.nsi_closed == 1) return;
+    if (app.nsi_edges == 0) start_digit_timing();
+    note_digit_edge();
     if (app.nsi_edges >= NSI_LOG_ENTRIES - 1) return;  // the digit still ends 101 ms after its real last edge
     app.nsi_log[app.nsi_edges] = app.last_nsi_edge_ms;
     app.nsi_edges += 1;
@@ -85,7 +106,10 @@ static void sample_nsi() {
 }
 
 static void evaluate_when_complete() {
-    if (app.nsi_edges > 2 && app.digit_evaluated == 0 && elapsed_since(app.last_nsi_edge_ms) > 100) evaluate_digit();
+    if (app.nsi_edges > 2 && app.digit_evaluated == 0 && elapsed_since(app.last_nsi_edge_ms) > quiet_limit(DIGIT_COMPLETE_MS)) {
+        finish_digit_timing();
+        evaluate_digit();
+    }
 }
 
 void measure_digits() {
@@ -100,11 +124,13 @@ void measure_digits() {
     set_gadget_state(GADGET_FREQ_TRACK, 0);
     set_gadget_text(GADGET_RATIO_VALUE, "0");
     set_gadget_state(GADGET_RATIO_TRACK, 0);
+    start_pass_timing();
     do {
         silence_reset();
         sample_nsa();
         sample_nsr();
         sample_nsi();
+        note_digit_pass();
         evaluate_when_complete();
         poll_event(1);  // dispatched by the runtime; the loop itself ignores it
     } while (get_gadget_state(GADGET_START_TOGGLE) != 0);

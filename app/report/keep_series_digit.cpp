@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "app/measure/digit_timing.h"
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/dates.h"
@@ -46,7 +47,7 @@ void keep_series_digit() {
     copy_gadget_text(GADGET_FREQ_VALUE, digit.frequency_text);
     copy_gadget_text(GADGET_RATIO_VALUE, digit.closed_text);
     digit.largest_gap_ms = app.digit_largest_gap_ms;
-    digit.bounce_delay_ms = app.bounce_delay_ms;
+    digit.timing_notes = (digit_gap_too_long() ? TIMING_GAP_NOTED : 0) | (digit_edges_lost() ? TIMING_EDGES_NOTED : 0);
     digit.lost_edges = app.digit_lost_edges;
 }
 

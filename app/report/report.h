@@ -34,7 +34,7 @@ struct ReportRow {
     int32_t nsa_before_ms, nsa_after_ms;   // before the first opening, after the last closing
     int32_t nsr_before_ms, nsr_after_ms;
     int32_t largest_gap_ms, lost_edges;
-    int32_t bounce_delay_ms;
+    int32_t timing_notes;           // TIMING_ bits, as the strip's note
     int32_t faults;                 // FAULT_ bits
 };
 

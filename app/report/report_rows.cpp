@@ -72,7 +72,7 @@ int32_t faults_of(const SeriesDigit& d, const ReportRow& row) {
     int32_t faults = contact_faults(row.nsa_before_ms, row.nsa_after_ms, FAULT_NSA_LATE, FAULT_NSA_EARLY) |
                      contact_faults(row.nsr_before_ms, row.nsr_after_ms, FAULT_NSR_LATE, FAULT_NSR_EARLY);
     const int32_t permille = closed_permille(d);
-    if (d.frequency_hz <= 0.0f || permille < 0 || d.lost_edges > 0) return faults | FAULT_NOT_MEASURABLE;
+    if (d.frequency_hz <= 0.0f || permille < 0 || (d.timing_notes & TIMING_EDGES_NOTED)) return faults | FAULT_NOT_MEASURABLE;
     const auto tenths = int32_t(std::nearbyint(double(d.frequency_hz) * 10.0));
     if (tenths < FREQUENCY_LOW_TENTHS) faults |= FAULT_TOO_SLOW;
     if (tenths > FREQUENCY_HIGH_TENTHS) faults |= FAULT_TOO_FAST;
@@ -95,7 +95,7 @@ ReportRow row_of(int32_t slot, const SeriesDigit& d) {
     contact(d.nsr_ms, d.nsr_edges, closing, &row.nsr_before_ms, &row.nsr_after_ms);
     row.largest_gap_ms = d.largest_gap_ms;
     row.lost_edges = d.lost_edges;
-    row.bounce_delay_ms = d.bounce_delay_ms;
+    row.timing_notes = d.timing_notes;
     row.faults = faults_of(d, row);
     return row;
 }

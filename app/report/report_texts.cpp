@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int32_t NOTABLE_GAP_MS = 5;  // a pass gap longer than this beyond the bounce delay may have moved an edge
 
 struct FaultWords {
     int32_t fault;
@@ -72,11 +71,11 @@ int32_t series_verdict(const ReportSummary& summary) {
 
 int32_t timing_note(const ReportRow& row) {
     const int32_t start = append_temp("");
-    if (row.lost_edges > 0) {
+    if (row.timing_notes & TIMING_EDGES_NOTED) {
         int_to_text(row.lost_edges);
         append_temp(row.lost_edges == 1 ? " Flanke verloren" : " Flanken verloren");
     }
-    if (row.largest_gap_ms > row.bounce_delay_ms + NOTABLE_GAP_MS) {
+    if (row.timing_notes & TIMING_GAP_NOTED) {
         if (temp_text(start)[0] != '\0') append_temp(", ");
         append_temp("Messlücke ");
         int_to_text(row.largest_gap_ms);

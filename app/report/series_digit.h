@@ -8,6 +8,10 @@ constexpr int32_t SERIES_NSI_EDGES = 30;      // an nsi log without its end mark
 constexpr int32_t SERIES_CONTACT_EDGES = 11;  // the nsa and nsr logs
 constexpr int32_t READOUT_TEXT_BYTES = 16;
 
+// What the strip's red timing note says about a digit.
+constexpr int32_t TIMING_GAP_NOTED = 1;    // a gap in the passes may have moved an edge or hidden a pulse
+constexpr int32_t TIMING_EDGES_NOTED = 2;  // the driver counted nsi changes the loop missed
+
 struct SeriesDigit {
     int32_t kept;                           // 1 while the slot holds a digit of the current series
     int32_t taken;                          // date and time of the evaluation (a DateValue)
@@ -22,6 +26,6 @@ struct SeriesDigit {
     char frequency_text[READOUT_TEXT_BYTES];  // the gauges' value texts as shown
     char closed_text[READOUT_TEXT_BYTES];
     int32_t largest_gap_ms;                 // largest pass gap inside the digit
-    int32_t bounce_delay_ms;                // the bounce compensation then, which lengthens every pass
+    int32_t timing_notes;                   // TIMING_ bits: what the digit's strip notes in red
     int32_t lost_edges;                     // -1 when the driver does not count
 };

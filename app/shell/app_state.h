@@ -135,6 +135,17 @@ struct AppState {
     int32_t nsi_edges, nsa_edges, nsr_edges;
     int32_t last_nsi_edge_ms;  // absolute reading of the last nsi edge (the silence tests use it)
 
+    // How well the digit was timed; both digit_ results are set before evaluate_digit runs
+    int32_t last_nsi_reading_ms;   // clock reading at the latest reading of nsi
+    int32_t nsi_level_seen_ms;     // clock reading when a reading last showed the accepted nsi level
+    int32_t pass_gap_ms;           // the latest pass's longest time between two readings of nsi
+    int32_t edge_window_ms;        // time since the accepted level was last seen: where an edge now may lie
+    int32_t digit_largest_gap_ms;  // largest pass gap from the digit's first edge to its evaluation
+    int32_t digit_edge_gap_ms;     // largest edge window of the digit's edges
+    int32_t digit_lost_edges;      // nsi changes the driver counted minus edges the loop saw; -1: it keeps no count
+    int32_t digit_first_changes;   // the driver's nsi change count at the digit's first edge; -1: none
+    int32_t digit_edges_seen;      // nsi edges the loop saw in the digit, those past the log's end included
+
     // Evaluation of the last digit
     int32_t digit_number;      // strip slot of the last drawn digit, 0..10
     int32_t ideal_mode;        // 1 while the ideal dial is drawn
@@ -142,8 +153,6 @@ struct AppState {
     int32_t break_sum_ms, make_sum_ms;
     float frequency_hz;
     int32_t closed_percent;
-    int32_t digit_largest_gap_ms;  // largest pass gap inside the digit in ms
-    int32_t digit_lost_edges;      // edges the driver lost inside the digit; -1 when it does not count
 
     // The series report
     SeriesDigit series[STRIP_SLOTS];  // the digits of the strip slots 1..10

@@ -86,8 +86,6 @@ void switch_test_on() {
     }
     app.digit_number = 0;
     clear_series();
-    app.digit_largest_gap_ms = 0;
-    app.digit_lost_edges = -1;
     show_image(GADGET_STRIP_FIRST, IMAGE_STRIP_HEADER);
     measure_digits();
     switch_test_off();

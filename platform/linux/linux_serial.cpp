@@ -331,4 +331,17 @@ bool LinuxSerialDriver::control(SerialHandle handle, SerialControlRequest reques
 
 void LinuxSerialDriver::close(SerialHandle handle) { ports_.erase(handle); }
 
+// The interrupt counters of the 8250 UART and of most USB adapter drivers.
+// Drivers without them (and pseudo-terminals) refuse the request.
+bool LinuxSerialDriver::line_changes(SerialHandle handle, SerialLineChanges* counts) {
+    Port* port = find(handle);
+    serial_icounter_struct icount{};
+    if (!port || !counts || ioctl(port->fd.get(), TIOCGICOUNT, &icount) != 0) return false;
+    counts->cts = uint32_t(icount.cts);
+    counts->dsr = uint32_t(icount.dsr);
+    counts->ring = uint32_t(icount.rng);
+    counts->dcd = uint32_t(icount.dcd);
+    return true;
+}
+
 }  // namespace platform

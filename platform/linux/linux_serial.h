@@ -33,6 +33,7 @@ public:
     bool lost(SerialHandle handle) override;
     int32_t latency_timer_ms(SerialHandle handle) override;
     std::string device_path(const char* name) override;
+    bool line_changes(SerialHandle handle, SerialLineChanges* counts) override;
 
     // What a tty cannot hold is kept here: queue sizes asked for, write time-outs.
     struct PortSettings {

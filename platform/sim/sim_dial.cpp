@@ -130,6 +130,20 @@ int SimDial::level(DialContact contact, uint32_t reading) const {
     return after == list.begin() ? REST_LEVEL[contact] : std::prev(after)->level;
 }
 
+uint32_t SimDial::changes(DialContact contact, uint32_t reading) const {
+    if (!wired(contact)) return 0;
+    const int64_t t = script_time(reading, origin_);
+    if (!sorted_) sort_transitions();
+    uint32_t count = 0;
+    int level = REST_LEVEL[contact];
+    for (const Transition& tr : transitions_[contact]) {
+        if (int64_t(tr.at_ms) > t) break;
+        if (tr.level != level) ++count;
+        level = tr.level;
+    }
+    return count;
+}
+
 uint32_t SimDial::status_bits(uint32_t reading) const {
     return (level(DIAL_NSI, reading) ? MS_RLSD_ON : 0u) | (level(DIAL_NSA, reading) ? MS_RING_ON : 0u) |
            (level(DIAL_NSR, reading) ? MS_DSR_ON : 0u);

@@ -22,6 +22,11 @@ void dispatch_pending() { QCoreApplication::processEvents(QEventLoop::AllEvents)
 
 void SimEventWait::wait_for_input(int32_t timeout_ms, InputSeen input_seen) {
     ++waits_;
+    if (stall_ms_ > 0) {
+        const uint64_t stall = stall_ms_;
+        stall_ms_ = 0;
+        clock_.advance(uint32_t(stall));   // scheduled actions still run at their times
+    }
     qt::application();
     dispatch_pending();
     if (input_seen() || timeout_ms == 0) return;

@@ -157,6 +157,22 @@ bool SimSerialDriver::modem_status(SerialHandle handle, uint32_t* bits) {
     return true;
 }
 
+// Called only at a digit's first edge and at its evaluation. Switching RTS
+// is not counted: only differences over a digit matter.
+bool SimSerialDriver::line_changes(SerialHandle handle, SerialLineChanges* counts) {
+    SimSession* s = live(handle);
+    if (!counts || !usable(s, SimPortFault(SIM_FAULT_STATUS | SIM_FAULT_NO_COUNTS))) return false;
+    const SimDial* dial = session_ports_[size_t(handle) - 1]->dial;
+    const uint32_t now = clock().now_ms();
+    *counts = SerialLineChanges{};
+    if (dial) {
+        counts->dcd = dial->changes(DIAL_NSI, now);
+        counts->ring = dial->changes(DIAL_NSA, now);
+        counts->dsr = dial->changes(DIAL_NSR, now);
+    }
+    return true;
+}
+
 bool SimSerialDriver::control(SerialHandle handle, SerialControlRequest request) {
     SimSession* s = live(handle);
     bool ok = usable(s, SIM_FAULT_CONTROL);

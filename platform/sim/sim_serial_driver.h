@@ -24,6 +24,7 @@ enum SimPortFault : unsigned {
     SIM_FAULT_TIMEOUTS = 4,
     SIM_FAULT_CONTROL = 8,
     SIM_FAULT_STATUS = 16,
+    SIM_FAULT_NO_COUNTS = 32,   // the driver keeps no counts of line changes
 };
 
 enum SimSerialCallKind {
@@ -94,6 +95,8 @@ public:
     bool modem_status(SerialHandle handle, uint32_t* bits) override;
     bool control(SerialHandle handle, SerialControlRequest request) override;
     void close(SerialHandle handle) override;
+    // The dial's true changes up to now (bounces, and changes no status read saw, included).
+    bool line_changes(SerialHandle handle, SerialLineChanges* counts) override;
 
 private:
     struct Port {

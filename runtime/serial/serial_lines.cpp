@@ -47,6 +47,21 @@ int32_t serial_line_state(int32_t number, int32_t line) {
     return (bits & bit) ? 1 : 0;
 }
 
+// Read only now and then (twice a digit), so a driver request each time is fine.
+int32_t serial_line_changes(int32_t number, int32_t line) {
+    SerialPortRecord* port = find_serial_port(number);
+    platform::SerialLineChanges counts{};
+    if (!port || !status_bit(line) || !platform::serial_driver().line_changes(port->handle, &counts)) return -1;
+    uint32_t count = 0;
+    switch (line) {
+    case SERIAL_LINE_RI: count = counts.ring; break;
+    case SERIAL_LINE_DCD: count = counts.dcd; break;
+    case SERIAL_LINE_DSR: count = counts.dsr; break;
+    default: count = counts.cts; break;
+    }
+    return int32_t(count & 0x7FFFFFFFu);
+}
+
 int32_t set_serial_line(int32_t number, int32_t line, int32_t value) {
     SerialPortRecord* port = find_serial_port(number);
     if (!port) return 0;

@@ -40,6 +40,8 @@ int32_t open_serial_port(int32_t number, const char* name, int32_t baud, int32_t
                          float stop_bits, int32_t handshake, int32_t input_queue, int32_t output_queue);
 // Reads a status line (4 to 7: 1 if active) or the XON/XOFF character (8, 9, sign-extended); 0 otherwise.
 int32_t serial_line_state(int32_t number, int32_t line);
+// Changes of a status line (4 to 7) the driver has counted, 0 to 2^31 - 1 and wrapping; -1 if the driver keeps no count, the line is none of these or the port is not open.
+int32_t serial_line_changes(int32_t number, int32_t line);
 // Switches DTR, RTS or break (1 to 3) or sets the XON/XOFF character (8, 9); non-zero on success.
 int32_t set_serial_line(int32_t number, int32_t line, int32_t value);
 // Closes an open port; -1 closes every open port.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/app_state.h"
+#include "runtime/gui/gui.h"
 #include "tests/app/program_run.h"
+#include "tests/app/strip_pixels.h"
 
 using namespace platform::sim;
 
@@ -26,6 +28,12 @@ std::vector<int32_t> lamps_upto(int32_t last) {
     std::vector<int32_t> lamps;
     for (int32_t lamp = GADGET_PULSE_LAMP_FIRST; lamp <= last; ++lamp) lamps.push_back(lamp);
     return lamps;
+}
+
+// The four read-outs as one text: frequency text and track bar, share text and track bar.
+std::string gauges() {
+    return gadget_text(GADGET_FREQ_VALUE) + " " + std::to_string(gadget_state(GADGET_FREQ_TRACK)) + " " +
+           gadget_text(GADGET_RATIO_VALUE) + " " + std::to_string(gadget_state(GADGET_RATIO_TRACK));
 }
 
 // A run with the dial on COM5; `ep` is typed at the EP question first (empty: not asked).
@@ -153,16 +161,35 @@ TEST(Sampling, ClockReadingsAbove2To31StillResetAfterTheEvaluation) {
     EXPECT_EQ(b.strips(), 2u);
 }
 
-TEST(Sampling, AnOverlongDigitKeepsItsLogInBounds) {
-    // 20 pulses: 40 edges, more than the log holds; the rest only moves the contact lamp.
+TEST(Sampling, AnOverlongDigitIsEvaluatedOverItsFirstFifteenPulses) {
+    // 20 pulses, 40 edges: the log holds 30, the rest only moves the contact
+    // lamp. The pulses differ so that any other choice reads differently:
+    // 14 pulses give 10.0 and 38, 16 give 9.7, the last 15 give 8.7 and 41,
+    // the five left over as a digit of their own 7.1 and 42.
+    std::vector<DialPulse> pulses(13, DialPulse{62, 38});
+    pulses.push_back({62, 60});
+    pulses.push_back({50, 60});
+    pulses.insert(pulses.end(), 5, DialPulse{80, 60});
     SimDial dial(DIAL_WIRED_NSI);
-    dial.pulses(20).pause(1000).digit(2).pause(1000);
+    dial.pulses(pulses).pause(1000).digit(2).pause(1000);
     Bench b(dial);
-    std::string frequency;
-    b.run.at(b.edge(DIAL_NSI, 39) + 400, [&] { frequency = gadget_text(GADGET_FREQ_VALUE); });
+    std::string frequency, percent;
+    intptr_t frequency_track = -1, percent_track = -1;
+    std::vector<int32_t> lit;
+    b.run.at(b.edge(DIAL_NSI, 39) - 1, [&] { lit = lit_lamps(); });
+    b.run.at(b.edge(DIAL_NSI, 39) + 400, [&] {
+        frequency = gadget_text(GADGET_FREQ_VALUE);
+        frequency_track = gadget_state(GADGET_FREQ_TRACK);
+        percent = gadget_text(GADGET_RATIO_VALUE);
+        percent_track = gadget_state(GADGET_RATIO_TRACK);
+    });
     EXPECT_EQ(b.finish(), 0);
-    EXPECT_EQ(frequency, "10.0") << "evaluated over the first 15 pulses";
-    EXPECT_EQ(b.strips(), 2u);
+    EXPECT_EQ(frequency, "9.9") << "14 periods of 1410 ms";
+    EXPECT_EQ(frequency_track, 20);
+    EXPECT_EQ(percent, "39") << "554 ms closed of 1410";
+    EXPECT_EQ(percent_track, 39);
+    EXPECT_EQ(lit, lamps_upto(GADGET_PULSE_LAMP_FIRST + PULSE_LAMPS - 1));
+    EXPECT_EQ(b.strips(), 2u) << "one strip for the long digit, one for the 2";
 }
 
 TEST(Sampling, ContactBounceNeedsTheCompensationDelay) {
@@ -187,6 +214,118 @@ TEST(Sampling, ContactBounceNeedsTheCompensationDelay) {
             EXPECT_EQ(lit, lamps_upto(1005)) << "9 ms between the readings rides out the bounce";
         }
     }
+}
+
+// Serves the dial, but for a few passes after arm() replaces nsi (DCD) by
+// a level of its own per pass: passes that run within one millisecond, while
+// the window queue is full, see edges no simulated dial can make.
+class PassEdges final : public platform::SerialDriver {
+public:
+    explicit PassEdges(SimSerialDriver& inner) : inner_(inner) { platform::install_serial_driver(this); }
+    ~PassEdges() override { platform::install_serial_driver(&inner_); }
+    // From the next pass on, pass k sees nsi at levels[k]; every pass reads the status four times.
+    void arm(std::vector<int> levels) {
+        levels_ = std::move(levels);
+        reads_ = 0;
+    }
+    platform::SerialHandle open(const char* name) override { return inner_.open(name); }
+    bool set_queue_sizes(platform::SerialHandle h, int32_t i, int32_t o) override { return inner_.set_queue_sizes(h, i, o); }
+    bool read_config(platform::SerialHandle h, platform::SerialConfig* c) override { return inner_.read_config(h, c); }
+    bool write_config(platform::SerialHandle h, const platform::SerialConfig& c) override { return inner_.write_config(h, c); }
+    bool set_timeouts(platform::SerialHandle h, const platform::SerialTimeouts& t) override { return inner_.set_timeouts(h, t); }
+    bool control(platform::SerialHandle h, platform::SerialControlRequest r) override { return inner_.control(h, r); }
+    void close(platform::SerialHandle h) override { inner_.close(h); }
+    bool modem_status(platform::SerialHandle h, uint32_t* bits) override {
+        if (!inner_.modem_status(h, bits)) return false;
+        const size_t pass = size_t(reads_++ / 4);
+        if (pass < levels_.size()) *bits = (*bits & ~uint32_t(platform::MS_RLSD_ON)) | (levels_[pass] ? platform::MS_RLSD_ON : 0u);
+        return true;
+    }
+
+private:
+    SimSerialDriver& inner_;
+    std::vector<int> levels_;
+    uint64_t reads_ = 0;
+};
+
+// Queued window events: each pass takes one without waiting, so the clock stands still.
+void fill_event_queue(int count) {
+    for (int i = 0; i < count; ++i) post_simple_event(EVENT_COLLAPSE_LIMIT + i, 0, WINDOW_MAIN, -1);
+}
+
+constexpr int32_t BLACK = rgb(0, 0, 0);
+
+TEST(WithNsa, ADigitEndingWithNsiOpenIsEvaluatedOverItsCompletePulsesAndDrawnOpen) {
+    // Three pulses of 65 ms open and 40 closed; 18 ms after the last closing
+    // nsi opens again and stays open for 600 ms: seven edges.
+    DialTiming timing;
+    timing.break_ms = 65;
+    timing.make_ms = 40;
+    SimDial dial;
+    dial.digit(3, timing).set_contact(DIAL_NSI, 0).pause(600).set_contact(DIAL_NSI, 1).pause(500);
+    Bench b(dial);
+    const uint32_t opening = b.edge(DIAL_NSI, -2);
+    std::string seen;
+    StripPixels strip;
+    b.run.at(opening + 500, [&] {
+        seen = gauges();
+        strip = StripPixels::of_image(IMAGE_STRIP_FIRST);
+    });
+    EXPECT_EQ(b.finish(), 0);
+    EXPECT_EQ(seen, "9.5 19 38 38") << "the three complete pulses count, the last opening does not";
+    EXPECT_EQ(b.strips(), 1u);
+    ASSERT_FALSE(strip.empty());
+    const int32_t open_x = 100 + 3 * 105 - 40 + 18;  // last closing at 275 ms, then 18 ms
+    for (int32_t x = open_x; x < STRIP_WIDTH; x += 7) EXPECT_EQ(strip.at(x, 40), BLACK) << "open to the right edge, x " << x;
+    for (int32_t y = 10; y <= 40; y += 5) EXPECT_EQ(strip.at(open_x, y), BLACK) << "the opening edge, y " << y;
+    EXPECT_NE(strip.at(open_x + 100, 10), BLACK) << "not closed after the last opening";
+}
+
+TEST(WithNsa, ADigitWhoseEdgesAllFallInOneMillisecondReadsZero) {
+    // nsa closes; then four passes in the same millisecond see nsi open, close, open, close.
+    SimDial dial(DIAL_WIRED_NSI | DIAL_WIRED_NSA);
+    dial.pause(100).set_contact(DIAL_NSA, 1).pause(700).set_contact(DIAL_NSA, 0).pause(500);
+    Bench b(dial);
+    PassEdges edges(b.run.sim.serial);
+    const uint32_t at = DIAL_START_MS + 300;
+    std::vector<int32_t> lit;
+    std::string seen;
+    b.run.at(at, [&] {
+        edges.arm({0, 1, 0, 1});
+        fill_event_queue(6);
+    });
+    b.run.at(at + 1, [&] { lit = lit_lamps(); });
+    b.run.at(at + 400, [&] { seen = gauges(); });
+    EXPECT_EQ(b.finish(), 0);
+    EXPECT_EQ(lit, lamps_upto(1002)) << "two pulses recorded within one millisecond";
+    EXPECT_EQ(seen, "0.0 14 0 0") << "no time to measure: zero, the frequency bar at the foot of its range";
+    EXPECT_EQ(b.strips(), 1u) << "evaluated and drawn once";
+}
+
+TEST(WithNsa, NsrTogglingTwentyTimesBetweenDigitsKeepsItsLogInBounds) {
+    SimDial dial;
+    dial.digit(3).pause(300);
+    for (int i = 0; i < 20; ++i) dial.set_contact(DIAL_NSR, i % 2).pause(15);
+    DialTiming timing;
+    timing.break_ms = 66;
+    timing.make_ms = 44;
+    dial.pause(500).digit(4, timing).pause(1000);
+    Bench b(dial);
+    std::string seen;
+    StripPixels strip;
+    b.run.at(b.edge(DIAL_NSI, -1) + 500, [&] {
+        seen = gauges();
+        strip = StripPixels::of_image(IMAGE_STRIP_FIRST + 1);
+    });
+    EXPECT_EQ(b.finish(), 0);
+    EXPECT_EQ(seen, "9.1 18 40 40");
+    EXPECT_EQ(b.strips(), 2u);
+    ASSERT_FALSE(strip.empty());
+    // nsr closes 18 ms after the last closing at 3 * 110 + 66 ms.
+    const int32_t step_x = 100 + 3 * 110 + 66 + 18;
+    for (int32_t y = 60; y <= 90; y += 5) EXPECT_EQ(strip.at(step_x, y), BLACK) << "nsr step, y " << y;
+    EXPECT_EQ(strip.at(step_x - 20, 90), BLACK);
+    EXPECT_EQ(strip.at(step_x + 20, 60), BLACK);
 }
 
 }  // namespace

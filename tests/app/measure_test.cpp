@@ -76,17 +76,25 @@ TEST(Measurement, DigitTwoWithoutNsaIsEvaluatedAfter101MsOfSilenceAndResetInTheN
     EXPECT_EQ(after, lamps_lit(0, 0)) << "reset in the pass after the evaluation";
 }
 
+// Virtual time: every pass of the loop ends in a 1 ms event wait, during
+// which the clock reaches the next millisecond and runs the actions due
+// then; an action at time T therefore sees the lamps as the pass at T - 1
+// left them. The closing at E is recorded by the pass at E. The silence rule
+// ("more than 90 ms") first holds in the pass at E + 91, so a look at E + 91
+// still finds the lamp lit and a look at E + 92 finds it dark. A rule of
+// ">= 90" would reset in the pass at E + 90 (dark at E + 91); one of "> 91"
+// in the pass at E + 92 (still lit at E + 92).
 TEST(Measurement, DigitOneIsNeverEvaluatedAndItsLampGoesDarkAfter91Ms) {
     SimDial dial(DIAL_WIRED_NSI);
     dial.digit(1).pause(1000);
     DialRun d(dial);
     const uint32_t last = d.edge(DIAL_NSI, -1);
-    std::vector<int32_t> at_90, at_92;
-    d.run.at(last + 90, [&] { at_90 = lamp_images(); });
+    std::vector<int32_t> at_91, at_92;
+    d.run.at(last + 91, [&] { at_91 = lamp_images(); });
     d.run.at(last + 92, [&] { at_92 = lamp_images(); });
     EXPECT_EQ(d.finish(), 0);
-    EXPECT_EQ(at_90, lamps_lit(1, 0));
-    EXPECT_EQ(at_92, lamps_lit(0, 0));
+    EXPECT_EQ(at_91, lamps_lit(1, 0)) << "passes up to E + 90 see 90 ms or less of silence";
+    EXPECT_EQ(at_92, lamps_lit(0, 0)) << "the pass at E + 91 resets";
     EXPECT_EQ(d.tone_times().size(), 1u) << "only the ideal dial at start";
 }
 
@@ -171,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     return p;
                                 }(),
                                 {"10.0", 20, "38", 38}},
+                      // 7600 / 202 = 37.6: the share is truncated, not rounded.
+                      TrainCase{"ThreePulses63_38Truncated", repeat(3, 63, 38), {"9.9", 20, "37", 37}},
                       TrainCase{"NinePeriodsIn800Ms", nine_periods_in_800_ms(), {"11.3", 23, "38", 38}}),
     [](const ::testing::TestParamInfo<TrainCase>& info) { return std::string(info.param.name); });
 

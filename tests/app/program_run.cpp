@@ -24,6 +24,10 @@ void ProgramRun::click_at(uint32_t ms, int32_t gadget) {
     at(ms, [gadget] { click(gadget); });
 }
 
+void ProgramRun::stall_at(uint32_t ms, uint32_t length) {
+    at(ms, [this, length] { events.stall(length); });
+}
+
 void ProgramRun::close_at(uint32_t ms) {
     at(ms, [] {
         if (auto* window = reinterpret_cast<QWidget*>(window_handle(0))) window->close();

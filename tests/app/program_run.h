@@ -34,6 +34,8 @@ public:
     void at(uint32_t ms, std::function<void()> action);
     // A real click on the button behind the gadget number, at a virtual time.
     void click_at(uint32_t ms, int32_t gadget);
+    // The machine stops running the program for length ms, from the first event wait after `ms`.
+    void stall_at(uint32_t ms, uint32_t length);
     // The close box of the main window, at a virtual time.
     void close_at(uint32_t ms);
     // Runs the program from start_up to shut_down; returns the exit code (-1 if none).

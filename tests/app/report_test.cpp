@@ -462,12 +462,13 @@ TEST(ReportButton, OverlapsNoOtherGadget) {
 // The words of the verdicts and notes, for faults the series above does not show.
 TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
     struct Note {
-        int32_t gap, lost, bounce;
+        int32_t gap, lost, notes;
         const char* text;
     };
     const Note notes[] = {
-        {2, -1, 0, ""}, {5, 0, 0, ""}, {6, 0, 0, "Messlücke 6 ms"}, {12, 0, 9, ""},
-        {2, 1, 0, "1 Flanke verloren"}, {30, 3, 0, "3 Flanken verloren, Messlücke 30 ms"},
+        {2, -1, 0, ""}, {12, 0, 0, ""}, {6, 0, TIMING_GAP_NOTED, "Messlücke 6 ms"},
+        {2, 1, TIMING_EDGES_NOTED, "1 Flanke verloren"}, {2, 1, 0, ""},
+        {30, 3, TIMING_GAP_NOTED | TIMING_EDGES_NOTED, "3 Flanken verloren, Messlücke 30 ms"},
     };
     struct Verdict {
         int32_t faults;
@@ -497,7 +498,7 @@ TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
     run.at(500, [&] {
         for (const Note& n : notes) {
             ReportRow row{};
-            row.largest_gap_ms = n.gap, row.lost_edges = n.lost, row.bounce_delay_ms = n.bounce;
+            row.largest_gap_ms = n.gap, row.lost_edges = n.lost, row.timing_notes = n.notes;
             got_notes.push_back(take_temp(timing_note(row)));
         }
         for (const Verdict& v : verdicts) {

@@ -313,6 +313,22 @@ TEST_F(SerialPorts, APulledAdapterIsLostUntilItsPortIsClosed) {
     reset_temp(top);
 }
 
+TEST_F(SerialPorts, LineChangesAreTheDriversCountsOrMinusOne) {
+    SimDial dial;
+    dial.pause(10).set_contact(DIAL_NSA, 1).set_contact(DIAL_NSI, 0).pause(10).set_contact(DIAL_NSI, 1).set_contact(DIAL_NSR, 0);
+    sim_.serial.attach_dial("COM1", &dial);
+    EXPECT_EQ(serial_line_changes(0, SERIAL_LINE_DCD), -1) << "not open";
+    ASSERT_NE(open_app(0, "COM1"), 0);
+    sim_.clock.advance(20);
+    EXPECT_EQ(serial_line_changes(0, SERIAL_LINE_RI), 1);
+    EXPECT_EQ(serial_line_changes(0, SERIAL_LINE_DCD), 2);
+    EXPECT_EQ(serial_line_changes(0, SERIAL_LINE_DSR), 1);
+    EXPECT_EQ(serial_line_changes(0, SERIAL_LINE_CTS), 0);
+    for (int32_t line : {0, 1, 2, 3, 8, 9, 10}) EXPECT_EQ(serial_line_changes(0, line), -1) << "no status line: " << line;
+    sim_.serial.set_faults("COM1", SIM_FAULT_NO_COUNTS);
+    EXPECT_EQ(serial_line_changes(0, SERIAL_LINE_DCD), -1) << "a driver that keeps no count";
+}
+
 TEST_F(SerialPorts, OperationsOnNumbersThatAreNotOpenDoNothing) {
     close_serial_port(0);
     close_serial_port(5);

@@ -191,6 +191,8 @@ TEST_F(PtySerial, RequestsOnALineWithoutModemControl) {
     EXPECT_TRUE(driver_.control(handle, SETBREAK));
     EXPECT_TRUE(driver_.control(handle, CLRBREAK));
     EXPECT_FALSE(driver_.control(handle, SerialControlRequest(7)));
+    SerialLineChanges counts{};
+    EXPECT_FALSE(driver_.line_changes(handle, &counts)) << "a pseudo-terminal counts no line changes";
     EXPECT_TRUE(driver_.set_queue_sizes(handle, 1024, 512));
     EXPECT_EQ(driver_.settings(handle)->input_queue, 1024);
     EXPECT_EQ(driver_.settings(handle)->output_queue, 512);

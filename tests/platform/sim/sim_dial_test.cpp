@@ -104,6 +104,24 @@ TEST(SimDial, BounceFlickersAfterChosenEdgesOnly) {
     }
 }
 
+TEST(SimDial, ChangesCountEveryFlickerUpToTheReading) {
+    SimDial dial(DIAL_WIRED_NSI | DIAL_WIRED_NSA);
+    dial.pulses(2, {.nsa_wind_up_ms = 10, .nsr_wind_up_ms = 0}).bounce(DIAL_NSI, 1, 2, 1);
+    dial.pause(10).set_contact(DIAL_NSI, 0).set_contact(DIAL_NSI, 1);   // out and back within one millisecond
+    // nsi: opening at 10, closing at 72 with two flickers to 76, opening 110, closing 172.
+    struct Case {
+        uint32_t at;
+        uint32_t nsi;
+    };
+    for (const Case c : {Case{9, 0}, Case{10, 1}, Case{72, 2}, Case{74, 4}, Case{76, 6}, Case{172, 8}, Case{199, 8},
+                         Case{200, 10}}) {
+        EXPECT_EQ(dial.changes(DIAL_NSI, c.at), c.nsi) << "at " << c.at;
+    }
+    EXPECT_EQ(dial.level(DIAL_NSI, 200), 1) << "the flicker at 200 is invisible to any reading";
+    EXPECT_EQ(dial.changes(DIAL_NSA, 1000), 2u);
+    EXPECT_EQ(dial.changes(DIAL_NSR, 1000), 0u) << "not wired";
+}
+
 TEST(SimDial, RunsOnClockReadingsAcrossTheWrap) {
     SimDial dial;
     dial.start_at(0xFFFFFF80u).digit(1);   // 128 ms before the wrap; the opening at script time 200 lies past it

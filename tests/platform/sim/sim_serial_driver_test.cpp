@@ -52,6 +52,28 @@ TEST(SimSerialDriver, ServesTheDialOnlyWhileRtsFeedsTheContacts) {
     EXPECT_EQ(bits, 0u);
 }
 
+TEST(SimSerialDriver, CountsTheDialsChangesUnlessTold) {
+    SimPlatform sim(1000);
+    SimDial dial;
+    dial.start_at(1000).pause(50).set_contact(DIAL_NSI, 0).pause(5).set_contact(DIAL_NSI, 1).set_contact(DIAL_NSR, 0);
+    sim.serial.add_port("COM3");
+    sim.serial.attach_dial("COM3", &dial);
+    const SerialHandle handle = sim.serial.open("COM3");
+    SerialLineChanges counts{1, 1, 1, 1};
+    ASSERT_TRUE(sim.serial.line_changes(handle, &counts));
+    EXPECT_EQ(counts.dcd, 0u);
+    sim.clock.advance(60);
+    ASSERT_TRUE(sim.serial.line_changes(handle, &counts));
+    EXPECT_EQ(counts.dcd, 2u);
+    EXPECT_EQ(counts.dsr, 1u);
+    EXPECT_EQ(counts.ring, 0u);
+    EXPECT_EQ(counts.cts, 0u);
+    sim.serial.set_faults("COM3", SIM_FAULT_NO_COUNTS);
+    EXPECT_FALSE(sim.serial.line_changes(handle, &counts));
+    sim.serial.close(handle);
+    EXPECT_FALSE(sim.serial.line_changes(handle, &counts)) << "closed";
+}
+
 TEST(SimSerialDriver, ServesTheDialOnTheRealClockToo) {
     SimDial dial;
     dial.start_at(clock().now_ms()).pause(20).set_contact(DIAL_NSI, 0);
