@@ -152,3 +152,66 @@ wait_for_line() {
   done
   return 1
 }
+
+# --- Steps with the fake adapter (the script sets `strip_check` too) ---
+
+# Switches a test on and waits until the adapter has played its script
+# (the n-th raising of RTS by the program, default the first), then off.
+dial_script_once() {
+  local main=$1 nth=${2:-1} end_ms
+  click_button "$main" $TOGGLE_BOX
+  for _ in $(seq 600); do
+    [ "$(grep -c 'RTS on (TIOCMBIS)' "$adapter_log")" -ge "$nth" ] && break
+    sleep 0.1
+  done
+  end_ms=$(grep 'RTS on (TIOCMBIS)' "$adapter_log" | sed -n "${nth}s/.*script-end-ms=\([0-9]*\).*/\1/p")
+  [ -n "$end_ms" ] || fail "the test did not raise RTS"
+  # The last digit is evaluated 101 ms after its last edge and drawn after a 200 ms tone.
+  sleep "$(( (end_ms + 1500) / 1000 )).$(( (end_ms + 1500) % 1000 / 100 ))"
+  click_button "$main" $TOGGLE_BOX
+  for _ in $(seq 600); do
+    [ "$(grep -c 'status reads=[1-9]' "$adapter_log")" -ge "$nth" ] && return 0
+    sleep 0.1
+  done
+  fail "RTS stayed on after the test"
+}
+
+# Saves the strips through the program's file dialog under the path given.
+save_strips() {
+  local main=$1 picture=$2 dialog
+  click_button "$main" $SAVE_BOX
+  dialog=$(window_named "Bitte Dateinamen zum Speichern eingeben") || fail "no file dialog"
+  sleep 0.5
+  xdotool windowfocus "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$picture"
+  xdotool key Return
+  expect_message "Erfolg !" "Prüfstreifen wurde gespeichert"
+}
+
+# Ends the program by its button; it must end with exit code 0.
+end_program() {
+  click_button "$1" $END_BOX
+  wait_for_exit "$2"
+  [ "$code" = 0 ] || fail "the program ended with $code"
+}
+
+# A figure of the adapter's last status summary.
+summary_field() { grep 'status reads=[1-9]' "$adapter_log" | tail -n 1 | sed -n "s/.* $1=\([0-9]*\).*/\1/p"; }
+
+# Compares the saved picture with the script, within what the program's
+# sampling allows; prints the figures with the label in front.
+check_saved_strips() {
+  local label=$1 picture=$2 script=$3 pass_max pass_mean sampling refresh tolerance
+  pass_max=$(summary_field pass-max-us)
+  pass_mean=$(summary_field pass-mean-us)
+  sampling=$(summary_field sampling-max-us)
+  refresh=$(summary_field refresh-ms)
+  [ -n "$sampling" ] && [ "$sampling" -gt 0 ] || fail "$label: the adapter saw no status reads while dialling"
+  # An edge is taken by the pass ending with the fifth status read after the
+  # last read before it, seen at most one refresh late; both clocks round to ms.
+  tolerance=$(( (sampling + 999) / 1000 + refresh + 1 ))
+  echo "$label: pass period longest $pass_max us, mean $pass_mean us; sampling window $sampling us; refresh $refresh ms"
+  "$strip_check" "$picture" "$script" "$tolerance" | sed "s/^/$label: /"
+  [ "${PIPESTATUS[0]}" = 0 ] || fail "$label: the saved strips do not show the dialled times"
+}
