@@ -39,7 +39,7 @@ unusable_adapter locked 'flock LOCK_EX|LOCK_NB -> EWOULDBLOCK'
 
 # Pulled 1 s after the first test raised RTS (during the first digit's
 # pulses), plugged in again 9 s after.
-script="digits 3 5; break 62; make 38; nsa nsr"
+script="digits 3 5; break 62; make 38; nsr-lag 20; nsa nsr"   # the lag: see dial_through_adapter.sh
 start_with_adapter "$script" "pull 1000; plug 9000"
 run=$started
 expect_message "COM Port Information" "COM5 gefunden und verwenden"

@@ -41,9 +41,14 @@ dial_and_save() {
   check_saved_strips "$label" "$picture" "$script"
 }
 
-DIGITS="digits 2 3 4 5 6 7 8 9 0; break 62; make 38"
+# At the wind-up nsr opens 20 ms after nsa closes. The measurement clears
+# the nsr log at nsa's wind-up edge, so an nsr edge it reads first in the
+# same wind-up would be lost and the strip would show no nsr step; with
+# both at the same instant that happens now and then (more often the
+# slower the status reads), so the script fixes the order.
+DIGITS="digits 2 3 4 5 6 7 8 9 0; break 62; make 38; nsr-lag 20"
 dial_and_save nsa-nsr "$DIGITS; nsa nsr" ""
 dial_and_save nsi-alone "$DIGITS" ""
 # A benchmark-like figure: an adapter that asks the device on every status read.
-dial_and_save slow-status "digits 2 5 0; break 62; make 38; nsa nsr" "status-cost 1000"
+dial_and_save slow-status "digits 2 5 0; break 62; make 38; nsr-lag 20; nsa nsr" "status-cost 1000"
 echo "passed: COM5 found, digits 2 to 0 measured and saved within the sampling, line set-up and RTS as expected"

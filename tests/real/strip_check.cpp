@@ -1,5 +1,5 @@
 // Compares a saved strip picture with the dial script the fake adapter
-// played. Usage: strip_check PICTURE SCRIPT TOLERANCE_MS
+// played. Usage: strip_check PICTURE SCRIPT ADAPTER_LOG
 //
 // The picture is the program's 24-bit BMP of 1400 x 1600 pixels: strip s
 // (1-based) at y = (s - 1) * 160, 150 pixels high, one pixel per ms with
@@ -7,12 +7,16 @@
 // vertical lines of the nsi band (y 10 to 40 of a strip), read on its
 // middle row; the nsa and nsr returns to rest are the black vertical steps
 // of their bands. Every break, every make between two pulses and the nsa
-// and nsr steps must lie within the tolerance of the script's times; a
+// and nsr steps must match the script's times within what the program's
+// sampling allows: the adapter's log bounds, for every edge of the last
+// test, how late the program can have taken it ("edge nsi digit=0 index=3
+// late-us=1234"), and the clock rounds both ends of a time to the ms. A
 // contact that is not wired must show no trace. Prints the largest error;
 // exit code 0 when everything matches.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -69,16 +73,57 @@ std::vector<int> black_columns(const Picture& picture, int y) {
     return columns;
 }
 
+constexpr int DIGITS_MAX = 10, EDGES_MAX = 24;
+
+// How late, in whole ms, the program can have taken each edge; -1 unknown.
+struct Lateness {
+    int ms[3][DIGITS_MAX][EDGES_MAX];
+
+    int of(int contact, int digit, int index) const {
+        return index < EDGES_MAX ? ms[contact][digit][index] : -1;
+    }
+};
+
+// The edges of the last test (after the last raising of RTS) in the adapter's log.
+bool read_lateness(const char* path, Lateness* lateness) {
+    std::memset(lateness->ms, -1, sizeof lateness->ms);
+    std::ifstream in(path);
+    if (!in) return false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("RTS on (TIOCMBIS)") != std::string::npos) std::memset(lateness->ms, -1, sizeof lateness->ms);
+        const size_t at = line.find(" edge ");
+        if (at == std::string::npos) continue;
+        char name[4] = {};
+        int digit = 0, index = 0;
+        long long late_us = 0;
+        if (std::sscanf(line.c_str() + at, " edge %3s digit=%d index=%d late-us=%lld", name, &digit, &index, &late_us) != 4)
+            continue;
+        const int contact = !std::strcmp(name, "nsi") ? 0 : !std::strcmp(name, "nsa") ? 1 : 2;
+        if (digit >= 0 && digit < DIGITS_MAX && index >= 0 && index < EDGES_MAX && late_us >= 0)
+            lateness->ms[contact][digit][index] = int((late_us + 999) / 1000);
+    }
+    return true;
+}
+
 struct Checker {
-    int tolerance;
+    const Lateness& lateness;
     int largest_error = 0;
+    int largest_allowed = 0;
     int failures = 0;
 
-    void compare(int strip, const char* what, int seen, int wanted) {
-        const int error = std::abs(seen - wanted);
-        if (error > largest_error) largest_error = error;
-        if (error > tolerance) {
-            std::printf("strip %d: %s is %d ms, dialled %d ms\n", strip, what, seen, wanted);
+    // A time from edge `from` to edge `to` of one strip: the later edge may be
+    // late by its bound, the earlier one by its own; each end rounds by 1 ms.
+    void compare(int strip, const char* what, int seen, int wanted, int from_late, int to_late) {
+        if (from_late < 0 || to_late < 0) {
+            fail(strip, std::string("the adapter saw no edge for ") + what);
+            return;
+        }
+        const int error = seen - wanted;
+        if (std::abs(error) > largest_error) largest_error = std::abs(error);
+        const int allowed = error >= 0 ? to_late + 1 : from_late + 1;
+        if (allowed > largest_allowed) largest_allowed = allowed;
+        if (std::abs(error) > allowed) {
+            std::printf("strip %d: %s is %d ms, dialled %d ms (allowed %d ms off)\n", strip, what, seen, wanted, allowed);
             ++failures;
         }
     }
@@ -89,44 +134,50 @@ struct Checker {
 };
 
 // A wired contact shows one step at its return to rest; an unwired one no trace.
-void check_step(const Picture& picture, const fake_dial::DialScript& script, int strip, int y, bool wired,
-                const char* name, Checker* checker) {
+void check_step(const Picture& picture, const fake_dial::DialScript& script, int strip, int y, int contact,
+                Checker* checker) {
+    const char* name = contact == 1 ? "nsa" : "nsr";
+    const bool wired = contact == 1 ? script.nsa_wired : script.nsr_wired;
     const std::vector<int> step = black_columns(picture, y);
     if (!wired) {
         if (!step.empty()) checker->fail(strip, std::string(name) + " is not wired but shows a trace");
         return;
     }
-    const fake_dial::DigitTimes times = fake_dial::digit_times(script, strip - 1);
     if (step.size() != 1) {
         checker->fail(strip, std::string(name) + " shows " + std::to_string(step.size()) + " steps, not 1");
         return;
     }
+    const int digit = strip - 1;
+    const fake_dial::DigitTimes times = fake_dial::digit_times(script, digit);
     const std::string what = std::string(name) + " return to rest";
-    checker->compare(strip, what.c_str(), step[0] - TIME_ZERO_X, int(times.rest - times.first_break));
+    checker->compare(strip, what.c_str(), step[0] - TIME_ZERO_X, int(times.rest - times.first_break),
+                     checker->lateness.of(0, digit, 0), checker->lateness.of(contact, digit, 0));
 }
 
 void check_strip(const Picture& picture, const fake_dial::DialScript& script, int strip, Checker* checker) {
-    const int top = (strip - 1) * STRIP_PITCH;
-    const int pulses = fake_dial::pulses_of_digit(script.digits[strip - 1]);
+    const int top = (strip - 1) * STRIP_PITCH, digit = strip - 1;
+    const int pulses = fake_dial::pulses_of_digit(script.digits[digit]);
     const std::vector<int> edges = black_columns(picture, top + NSI_ROW);
     if (int(edges.size()) != 2 * pulses) {
         checker->fail(strip, "shows " + std::to_string(edges.size()) + " nsi edges, dialled " + std::to_string(2 * pulses));
         return;
     }
     if (edges[0] != TIME_ZERO_X) checker->fail(strip, "the first opening is not at x 100");
-    for (int i = 0; i < pulses; ++i) {
-        checker->compare(strip, "a break", edges[size_t(2 * i + 1)] - edges[size_t(2 * i)], script.break_ms);
-        if (i + 1 < pulses) checker->compare(strip, "a make", edges[size_t(2 * i + 2)] - edges[size_t(2 * i + 1)], script.make_ms);
+    const Lateness& late = checker->lateness;
+    for (int i = 0; i < 2 * pulses - 1; ++i) {
+        const bool is_break = i % 2 == 0;
+        checker->compare(strip, is_break ? "a break" : "a make", edges[size_t(i + 1)] - edges[size_t(i)],
+                         is_break ? script.break_ms : script.make_ms, late.of(0, digit, i), late.of(0, digit, i + 1));
     }
-    check_step(picture, script, strip, top + NSA_ROW, script.nsa_wired, "nsa", checker);
-    check_step(picture, script, strip, top + NSR_ROW, script.nsr_wired, "nsr", checker);
+    check_step(picture, script, strip, top + NSA_ROW, 1, checker);
+    check_step(picture, script, strip, top + NSR_ROW, 2, checker);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: strip_check PICTURE SCRIPT TOLERANCE_MS\n");
+        std::fprintf(stderr, "usage: strip_check PICTURE SCRIPT ADAPTER_LOG\n");
         return 2;
     }
     Picture picture;
@@ -139,12 +190,17 @@ int main(int argc, char** argv) {
         std::printf("the script is not one of 1 to 10 digits: %s\n", argv[2]);
         return 2;
     }
-    Checker checker{std::atoi(argv[3])};
+    static Lateness lateness;
+    if (!read_lateness(argv[3], &lateness)) {
+        std::printf("the adapter's log %s cannot be read\n", argv[3]);
+        return 2;
+    }
+    Checker checker{lateness};
     for (int strip = 1; strip <= script.digit_count; ++strip) check_strip(picture, script, strip, &checker);
     // Below the last strip the picture stays black.
     const int below = script.digit_count * STRIP_PITCH;
     if (below < picture.height && !picture.black(700, below + 20)) checker.fail(script.digit_count + 1, "is not black");
-    std::printf("strips checked: %d, largest error %d ms, tolerance %d ms, failures %d\n", script.digit_count,
-                checker.largest_error, checker.tolerance, checker.failures);
+    std::printf("strips checked: %d, largest error %d ms, largest allowed by the sampling %d ms, failures %d\n",
+                script.digit_count, checker.largest_error, checker.largest_allowed, checker.failures);
     return checker.failures == 0 ? 0 : 1;
 }

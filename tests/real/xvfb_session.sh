@@ -197,21 +197,16 @@ end_program() {
 }
 
 # A figure of the adapter's last status summary.
-summary_field() { grep 'status reads=[1-9]' "$adapter_log" | tail -n 1 | sed -n "s/.* $1=\([0-9]*\).*/\1/p"; }
+summary_field() { grep 'status reads=[1-9]' "$adapter_log" | tail -n 1 | sed -n "s/.*[ ]$1=\([0-9]*\).*/\1/p"; }
 
 # Compares the saved picture with the script, within what the program's
-# sampling allows; prints the figures with the label in front.
+# sampling allows by the adapter's log; prints the figures with the label in front.
 check_saved_strips() {
-  local label=$1 picture=$2 script=$3 pass_max pass_mean sampling refresh tolerance
-  pass_max=$(summary_field pass-max-us)
-  pass_mean=$(summary_field pass-mean-us)
-  sampling=$(summary_field sampling-max-us)
-  refresh=$(summary_field refresh-ms)
-  [ -n "$sampling" ] && [ "$sampling" -gt 0 ] || fail "$label: the adapter saw no status reads while dialling"
-  # An edge is taken by the pass ending with the fifth status read after the
-  # last read before it, seen at most one refresh late; both clocks round to ms.
-  tolerance=$(( (sampling + 999) / 1000 + refresh + 1 ))
-  echo "$label: pass period longest $pass_max us, mean $pass_mean us; sampling window $sampling us; refresh $refresh ms"
-  "$strip_check" "$picture" "$script" "$tolerance" | sed "s/^/$label: /"
+  local label=$1 picture=$2 script=$3
+  [ "$(summary_field reads)" ] || fail "$label: the adapter saw no status reads while dialling"
+  echo "$label: pass period longest $(summary_field pass-max-us) us, mean $(summary_field pass-mean-us) us;" \
+    "edges taken at most $(tac "$adapter_log" | sed '/RTS on (TIOCMBIS)/q' | grep ' edge ' | sed 's/.*late-us=//' | sort -n | tail -n 1) us late;" \
+    "status refresh $(summary_field refresh-ms) ms"
+  "$strip_check" "$picture" "$script" "$adapter_log" | sed "s/^/$label: /"
   [ "${PIPESTATUS[0]}" = 0 ] || fail "$label: the saved strips do not show the dialled times"
 }

@@ -57,6 +57,7 @@ bool parse_dial_script(const char* text, DialScript* script) {
         else if (!std::strcmp(word, "make")) target = &script->make_ms;
         else if (!std::strcmp(word, "rest")) target = &script->rest_ms;
         else if (!std::strcmp(word, "pause")) target = &script->pause_ms;
+        else if (!std::strcmp(word, "nsr-lag")) target = &script->nsr_lag_ms;
         else if (!std::strcmp(word, "nsa")) script->nsa_wired = true;
         else if (!std::strcmp(word, "nsr")) script->nsr_wired = true;
         else {
@@ -94,7 +95,7 @@ ContactLevels contact_levels(const DialScript& script, int64_t t_us) {
         const DigitTimes times = digit_times(script, i);
         if (t_us < times.windup * 1000) break;
         if (t_us >= times.rest * 1000) continue;
-        ContactLevels levels{1, 1, 0};   // off normal
+        ContactLevels levels{1, 1, t_us < (times.windup + script.nsr_lag_ms) * 1000 ? 1 : 0};   // off normal
         const int64_t since_first = t_us - times.first_break * 1000;
         if (since_first >= 0 && since_first < times.pulses * period_us &&
             since_first % period_us < int64_t(script.break_ms) * 1000)
@@ -110,9 +111,9 @@ void edge_counts(const DialScript& script, int64_t t_us, int counts[3]) {
     for (int i = 0; i < script.digit_count; ++i) {
         const DigitTimes times = digit_times(script, i);
         if (t_us < times.windup * 1000) break;
-        const int off_normal_edges = t_us >= times.rest * 1000 ? 2 : 1;
-        counts[1] += off_normal_edges;
-        counts[2] += off_normal_edges;
+        const int returned = t_us >= times.rest * 1000 ? 1 : 0;
+        counts[1] += 1 + returned;
+        counts[2] += (t_us >= (times.windup + script.nsr_lag_ms) * 1000 ? 1 : 0) + returned;
         const int64_t since_first = t_us - times.first_break * 1000;
         if (since_first < 0) continue;
         const int64_t whole = since_first / period_us;

@@ -11,6 +11,7 @@
 //   make 38        the make between two pulses (nsi closed)
 //   rest 50        from the last make's start to the return to rest (nsa opens, nsr closes)
 //   pause 1000     from the return to rest to the next wind-up
+//   nsr-lag 5      at the wind-up, nsr opens this long after nsa closes
 //   nsa, nsr       these contacts are wired (otherwise their inputs read 0)
 #pragma once
 #include <cstdint>
@@ -22,13 +23,13 @@ constexpr int SCRIPT_DIGITS_MAX = 32;
 struct DialScript {
     int digits[SCRIPT_DIGITS_MAX];
     int digit_count;
-    int start_ms, windup_ms, break_ms, make_ms, rest_ms, pause_ms;
+    int start_ms, windup_ms, break_ms, make_ms, rest_ms, pause_ms, nsr_lag_ms;
     bool nsa_wired, nsr_wired;
 };
 
 // One digit's times in ms after RTS rose.
 struct DigitTimes {
-    int64_t windup;       // nsa closes, nsr opens
+    int64_t windup;       // nsa closes, and nsr opens after the script's nsr lag
     int64_t first_break;  // the first opening of nsi
     int64_t last_make;    // the last closing of nsi
     int64_t rest;         // nsa opens, nsr closes

@@ -14,8 +14,9 @@
 //
 // What the adapter saw goes, one line per event, to the file named by
 // WP_FAKE_ADAPTER_LOG: opens and their results, the line settings, the
-// low-latency request, RTS changes, and at each fall of RTS a summary of the
-// status reads (reads, longest and mean pass, longest sampling window).
+// low-latency request, RTS changes, for every edge of a digit the bound of
+// how late the program can have taken it (pass_watch.h), and at each fall
+// of RTS a summary of the status reads (reads, longest and mean pass).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -259,9 +260,15 @@ int dialling_window(int64_t now) {
 
 void log_status_summary() {
     const PassWatch& w = g_adapter.watch;
-    log_line("status reads=%lld pass-max-us=%lld pass-mean-us=%lld sampling-max-us=%lld refresh-ms=%d", (long long)w.count,
+    log_line("status reads=%lld pass-max-us=%lld pass-mean-us=%lld refresh-ms=%d", (long long)w.count,
              (long long)(w.pass_max_ns / 1000), (long long)(w.pass_count ? w.pass_sum_ns / w.pass_count / 1000 : 0),
-             (long long)(w.sampling_max_ns / 1000), g_adapter.low_latency ? 1 : g_adapter.profile.refresh_ms);
+             g_adapter.low_latency ? 1 : g_adapter.profile.refresh_ms);
+}
+
+void log_edge(const EdgeLateness& edge) {
+    static const char* const NAMES[] = {"nsi", "nsa", "nsr"};
+    log_line("edge %s digit=%d index=%d late-us=%lld", NAMES[edge.contact], edge.digit, edge.index,
+             (long long)(edge.late_ns / 1000));
 }
 
 void change_lines(int new_lines, const char* why) {
@@ -330,8 +337,12 @@ int device_ioctl(FakeFd& f, unsigned long request, void* arg) {
     case TIOCNXCL: a.exclusive = false; return 0;
     case TIOCMGET: {
         if (!arg) break;
-        *static_cast<int*>(arg) = status_bits(now);
-        if ((a.lines & TIOCM_RTS) && a.rise_ns >= 0) note_status_read(&a.watch, now, dialling_window(now));
+        const int bits = status_bits(now);
+        *static_cast<int*>(arg) = bits;
+        const int levels = (bits & TIOCM_CD ? 1 << CONTACT_NSI : 0) | (bits & TIOCM_RI ? 1 << CONTACT_NSA : 0) |
+                           (bits & TIOCM_DSR ? 1 << CONTACT_NSR : 0);
+        if ((a.lines & TIOCM_RTS) && a.rise_ns >= 0)
+            note_status_read(&a.watch, now, dialling_window(now), levels, a.script, a.rise_ns, log_edge);
         return 0;
     }
     case TIOCMBIS:
