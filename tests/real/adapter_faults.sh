@@ -58,7 +58,8 @@ click_button "$main" $TOGGLE_BOX   # on again, while the adapter is away
 expect_message "Keine Prüfung möglich !" "nsi ist offen oder nicht angeschlossen"
 # Plugged in again 9 s after the first test raised RTS.
 while [ $(( ($(date +%s%N) - raised) / 1000000 )) -lt 9500 ]; do sleep 0.2; done
-dial_script_once "$main" 2
+tests_run=1
+dial_script "$main" replugged
 save_strips "$main" "$work/replugged.bmp"
 end_program "$main" "$run"
 grep -q 'plugged in again' "$adapter_log" || fail "pulled: the adapter was not opened after it was plugged in again"

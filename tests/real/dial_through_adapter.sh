@@ -26,7 +26,8 @@ dial_and_save() {
   expect_message "COM Port Information" "COM5 gefunden und verwenden"
   main=$(window_named "$MAIN_TITLE") || fail "$label: no main window"
   sleep 1   # the ideal dial is drawn once at start
-  dial_script_once "$main"
+  tests_run=0
+  dial_script "$main" "$label"
   save_strips "$main" "$picture"
   end_program "$main" "$run"
 

@@ -156,9 +156,9 @@ wait_for_line() {
 # --- Steps with the fake adapter (the script sets `strip_check` too) ---
 
 # Switches a test on and waits until the adapter has played its script
-# (the n-th raising of RTS by the program, default the first), then off.
+# (the n-th raising of RTS by the program), then off.
 dial_script_once() {
-  local main=$1 nth=${2:-1} end_ms
+  local main=$1 nth=$2 end_ms
   click_button "$main" $TOGGLE_BOX
   for _ in $(seq 600); do
     [ "$(grep -c 'RTS on (TIOCMBIS)' "$adapter_log")" -ge "$nth" ] && break
@@ -174,6 +174,25 @@ dial_script_once() {
     sleep 0.1
   done
   fail "RTS stayed on after the test"
+}
+
+# Dials the script in a test, and again (up to three tests in all) while a
+# pass of the program's loop lasted as long as the script's shortest break
+# or make: a stretch that short may then have gone unseen entirely, so the
+# strips cannot be held to the script. How fast the program samples is a
+# figure for the benchmarks, not a test's verdict; each stall is printed.
+# The tests already run count from `tests_run` (0 at the program's start).
+dial_script() {
+  local main=$1 label=$2 pass shortest
+  for _ in 1 2 3; do
+    tests_run=$((tests_run + 1))
+    dial_script_once "$main" "$tests_run"
+    pass=$(summary_field pass-max-us)
+    shortest=$(grep 'RTS on (TIOCMBIS)' "$adapter_log" | tail -n 1 | sed -n 's/.*shortest-ms=\([0-9]*\).*/\1/p')
+    [ "$pass" -lt $((shortest * 1000)) ] && return 0
+    echo "$label: a pass of the measurement loop took $pass us while dialling, as long as the shortest stretch of $shortest ms; dialled again"
+  done
+  fail "$label: the measurement loop stalled in three tests running"
 }
 
 # Saves the strips through the program's file dialog under the path given.

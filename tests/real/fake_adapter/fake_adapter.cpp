@@ -284,7 +284,8 @@ void change_lines(int new_lines, const char* why) {
         }
         a.fed_ns = a.rise_ns = now;
         reset_pass_watch(&a.watch);
-        log_line("RTS on (%s) script-end-ms=%lld", why, (long long)script_end_ms(a.script));
+        log_line("RTS on (%s) script-end-ms=%lld shortest-ms=%d", why, (long long)script_end_ms(a.script),
+                 a.script.break_ms < a.script.make_ms ? a.script.break_ms : a.script.make_ms);
     } else {
         a.fed_ns = -1;
         log_line("RTS off (%s)", why);
