@@ -35,10 +35,11 @@ dial_and_save() {
   grep -q 'TIOCEXCL' "$adapter_log" || fail "$label: the port was not made exclusive"
   grep -q 'flock LOCK_EX|LOCK_NB -> ok' "$adapter_log" || fail "$label: the port was not locked"
   grep -q 'low-latency requested' "$adapter_log" || fail "$label: low latency was not requested"
-  grep 'termios ' "$adapter_log" | tail -n 1 | grep -q 'speed=300 bits=8 parity=none stop=1 clocal=1 crtscts=0' ||
+  grep 'termios ' "$adapter_log" | tail -n 1 | grep 'speed=300 bits=8 parity=none stop=1 clocal=1 crtscts=0' >/dev/null ||
     fail "$label: the line was not set to 300 baud 8N1 without handshake: $(grep 'termios ' "$adapter_log" | tail -n 1)"
-  # RTS goes on at the test's start and off at its end (the hang-up of the close counts).
-  sed -n '/RTS on (TIOCMBIS)/,$p' "$adapter_log" | grep -q 'RTS off' || fail "$label: RTS was not lowered at the test's end"
+  # RTS goes on at each test's start and off at its end (the hang-up of the close counts).
+  awk '/RTS on \(TIOCMBIS\)/ { tests++; on = 1 } on && /RTS off/ { ended++; on = 0 } END { exit !(tests > 0 && ended == tests) }' \
+    "$adapter_log" || fail "$label: RTS was not lowered at a test's end"
   check_saved_strips "$label" "$picture" "$script"
 }
 

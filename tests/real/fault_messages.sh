@@ -14,7 +14,7 @@ failures=0
 expect_fault_line() {
   local run=$1 word=$2 file="$out/$1.stderr"
   [ -f "$file" ] || { echo "FAILED: no standard error kept of the $run run"; failures=$((failures + 1)); return; }
-  if grep '^waehlprobe: ' "$file" | grep -F '/dev/ttyUSB0' | grep -qF -- "$word"; then
+  if grep '^waehlprobe: ' "$file" | grep -F '/dev/ttyUSB0' | grep -F -- "$word" >/dev/null; then
     echo "$run: $(grep '^waehlprobe: ' "$file" | grep -F '/dev/ttyUSB0' | grep -F -- "$word" | head -n 1)"
   else
     echo "FAILED: $run: no line \"waehlprobe: ... /dev/ttyUSB0 ... $word\" on standard error"
