@@ -9,8 +9,9 @@
 # adapter's log must show low latency requested, 300 baud 8N1, RTS raised at
 # the test's start and lowered at its end.
 #
-# Runs: nsa and nsr wired; nsi alone; and, as a figure to watch, an adapter
-# whose status read takes 1 ms (the pass period it gives is printed).
+# Runs: nsa and nsr wired; nsi alone; and, as figures to watch, an adapter
+# whose status read takes 1 ms and one that refuses low latency (the pass
+# period and the largest error they give are printed).
 set -uo pipefail
 program=$1 fake_adapter=$2 message_log=$3 strip_check=$4
 source "$(dirname "$0")/xvfb_session.sh"
@@ -19,7 +20,7 @@ start_session
 # Dials the script through an adapter of the profile, saves the strips and
 # checks them and the adapter's log; prints the figures.
 dial_and_save() {
-  local label=$1 script=$2 profile=$3 picture="$work/saved/$1.bmp" run main
+  local label=$1 script=$2 profile=$3 latency=${4:-low-latency requested} picture="$work/saved/$1.bmp" run main
   mkdir -p "$work/saved"
   start_with_adapter "$script" "$profile"
   run=$started
@@ -34,7 +35,7 @@ dial_and_save() {
   grep -q 'open /dev/ttyUSB0 O_RDWR|O_NOCTTY|O_NONBLOCK|O_CLOEXEC -> ok' "$adapter_log" || fail "$label: COM5 was not opened as expected"
   grep -q 'TIOCEXCL' "$adapter_log" || fail "$label: the port was not made exclusive"
   grep -q 'flock LOCK_EX|LOCK_NB -> ok' "$adapter_log" || fail "$label: the port was not locked"
-  grep -q 'low-latency requested' "$adapter_log" || fail "$label: low latency was not requested"
+  grep -q "$latency" "$adapter_log" || fail "$label: the adapter's log lacks \"$latency\""
   grep 'termios ' "$adapter_log" | tail -n 1 | grep 'speed=300 bits=8 parity=none stop=1 clocal=1 crtscts=0' >/dev/null ||
     fail "$label: the line was not set to 300 baud 8N1 without handshake: $(grep 'termios ' "$adapter_log" | tail -n 1)"
   # RTS goes on at each test's start and off at its end (the hang-up of the close counts).
@@ -53,4 +54,6 @@ dial_and_save nsa-nsr "$DIGITS; nsa nsr" ""
 dial_and_save nsi-alone "$DIGITS" ""
 # A benchmark-like figure: an adapter that asks the device on every status read.
 dial_and_save slow-status "digits 2 5 0; break 62; make 38; nsr-lag 20; nsa nsr" "status-cost 1000"
+# And one whose driver refuses low latency: the status then refreshes every 16 ms.
+dial_and_save no-low-latency "digits 2 5 0; break 62; make 38; nsr-lag 20; nsa nsr" "no-low-latency" "low-latency refused"
 echo "passed: COM5 found, digits 2 to 0 measured and saved within the sampling, line set-up and RTS as expected"

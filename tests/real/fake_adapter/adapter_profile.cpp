@@ -45,6 +45,7 @@ bool parse_adapter_profile(const char* text, AdapterProfile* profile) {
         else if (!std::strcmp(word, "refused")) profile->open_fault = OpenFault::REFUSED;
         else if (!std::strcmp(word, "busy")) profile->open_fault = OpenFault::BUSY;
         else if (!std::strcmp(word, "locked")) profile->open_fault = OpenFault::LOCKED;
+        else if (!std::strcmp(word, "no-low-latency")) profile->refuses_low_latency = true;
         else if (!std::strcmp(word, "pull")) ok = read_number(strtok_r(nullptr, separators, &save), &profile->pull_ms);
         else if (!std::strcmp(word, "plug")) ok = read_number(strtok_r(nullptr, separators, &save), &profile->plug_ms);
         else if (!std::strcmp(word, "refresh")) {

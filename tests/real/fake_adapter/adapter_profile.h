@@ -9,6 +9,7 @@
 //   pull 1000             unplugged then: every call on an open fd fails with EIO
 //   plug 8000             plugged in again then: a new open works
 //   refresh 16            status refresh in ms until low latency is requested (then 1 ms)
+//   no-low-latency        the driver refuses low latency (EINVAL): the refresh stays
 //   status-cost 1000      each status read takes this many microseconds
 #pragma once
 #include <cstdint>
@@ -23,6 +24,7 @@ struct AdapterProfile {
     int64_t pull_ms;   // -1: never
     int64_t plug_ms;   // -1: never
     int refresh_ms;
+    bool refuses_low_latency;
     int status_cost_us;
 };
 

@@ -348,6 +348,11 @@ int fd_ioctl(FakeFd& f, unsigned long request, void* arg) {
     case TIOCSSERIAL: {
         if (!arg) break;
         const bool wanted = static_cast<const serial_struct*>(arg)->flags & ASYNC_LOW_LATENCY;
+        if (wanted && a.profile.refuses_low_latency) {
+            log_line("low-latency refused");
+            errno = EINVAL;
+            return -1;
+        }
         if (wanted != a.low_latency) log_line(wanted ? "low-latency requested" : "low-latency cleared");
         a.low_latency = wanted;
         return 0;
