@@ -176,21 +176,30 @@ dial_script_once() {
   fail "RTS stayed on after the test"
 }
 
-# Dials the script in a test, and again (up to three tests in all) while a
-# pass of the program's loop lasted as long as the script's shortest break
-# or make: a stretch that short may then have gone unseen entirely, so the
-# strips cannot be held to the script. How fast the program samples is a
-# figure for the benchmarks, not a test's verdict; each stall is printed.
-# The tests already run count from `tests_run` (0 at the program's start).
+# The adapter's log lines of the last test, newest first.
+last_test_lines() { tac "$adapter_log" | sed -n '1,/RTS on (TIOCMBIS)/p'; }   # reads all: no broken pipe
+
+# Dials the script in a test, and again (up to three tests in all) while
+# the program stalled as long as the script's shortest break or make: a
+# pass of its loop that long, an edge taken that late, or a digit whose
+# edges it could not all have seen. Its strips cannot be held to the script
+# then. How fast the program samples is a figure for the benchmarks, not a
+# test's verdict; each stall is printed. The tests already run count from
+# `tests_run` (0 at the program's start).
 dial_script() {
-  local main=$1 label=$2 pass shortest
+  local main=$1 label=$2 pass late shortest missed
   for _ in 1 2 3; do
     tests_run=$((tests_run + 1))
     dial_script_once "$main" "$tests_run"
     pass=$(summary_field pass-max-us)
-    shortest=$(grep 'RTS on (TIOCMBIS)' "$adapter_log" | tail -n 1 | sed -n 's/.*shortest-ms=\([0-9]*\).*/\1/p')
-    [ "$pass" -lt $((shortest * 1000)) ] && return 0
-    echo "$label: a pass of the measurement loop took $pass us while dialling, as long as the shortest stretch of $shortest ms; dialled again"
+    missed=$(last_test_lines | grep -c ' missed ')
+    late=$(last_test_lines | grep ' edge ' | sed 's/.*late-us=//' | sort -n | tail -n 1)
+    shortest=$(last_test_lines | sed -n 's/.*RTS on (TIOCMBIS).*shortest-ms=\([0-9]*\).*/\1/p')
+    if [ "$pass" -lt $((shortest * 1000)) ] && [ "${late:-0}" -lt $((shortest * 1000)) ] && [ "$missed" = 0 ]; then
+      return 0
+    fi
+    echo "$label: the measurement loop stalled while dialling (longest pass $pass us, an edge taken $late us late," \
+      "$missed digits with edges unseen; the shortest stretch is $shortest ms); dialled again"
   done
   fail "$label: the measurement loop stalled in three tests running"
 }
@@ -224,7 +233,7 @@ check_saved_strips() {
   local label=$1 picture=$2 script=$3
   [ "$(summary_field reads)" ] || fail "$label: the adapter saw no status reads while dialling"
   echo "$label: pass period longest $(summary_field pass-max-us) us, mean $(summary_field pass-mean-us) us;" \
-    "edges taken at most $(tac "$adapter_log" | sed '/RTS on (TIOCMBIS)/q' | grep ' edge ' | sed 's/.*late-us=//' | sort -n | tail -n 1) us late;" \
+    "edges taken at most $(last_test_lines | grep ' edge ' | sed 's/.*late-us=//' | sort -n | tail -n 1) us late;" \
     "status refresh $(summary_field refresh-ms) ms"
   "$strip_check" "$picture" "$script" "$adapter_log" | sed "s/^/$label: /"
   [ "${PIPESTATUS[0]}" = 0 ] || fail "$label: the saved strips do not show the dialled times"

@@ -234,6 +234,10 @@ void log_status_summary() {
 
 void log_edge(const EdgeLateness& edge) {
     static const char* const NAMES[] = {"nsi", "nsa", "nsr"};
+    if (edge.index < 0) {
+        log_line("missed %s edges digit=%d seen=%lld", NAMES[edge.contact], edge.digit, (long long)edge.late_ns);
+        return;
+    }
     log_line("edge %s digit=%d index=%d late-us=%lld", NAMES[edge.contact], edge.digit, edge.index,
              (long long)(edge.late_ns / 1000));
 }

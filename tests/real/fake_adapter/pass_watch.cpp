@@ -15,10 +15,13 @@ int64_t scripted_edge_ns(const DialScript& script, int64_t rise_ns, Contact cont
     return rise_ns + (times.first_break + index / 2 * period + (index % 2) * script.break_ms) * MS;
 }
 
-void note_pass(PassWatch* watch, int64_t t_ns, int window) {
+// A pass counts when any of its reads lies in a dialling window: a stall
+// that begins before a digit's first break still hides its edges.
+void note_pass(PassWatch* watch, int64_t t_ns) {
     auto earlier = [&](int back) { return int((watch->count - 1 - back) % 6); };
-    for (int back = 1; back <= 4; ++back)
-        if (watch->windows[earlier(back)] != window) return;
+    bool dialling = false;
+    for (int back = 0; back <= 4; ++back) dialling = dialling || watch->windows[earlier(back)] >= 0;
+    if (!dialling) return;
     const int64_t pass = t_ns - watch->times_ns[earlier(4)];
     if (pass > watch->pass_max_ns) watch->pass_max_ns = pass;
     watch->pass_sum_ns += pass;
@@ -39,7 +42,7 @@ void note_status_read(PassWatch* watch, int64_t t_ns, int window, int levels, co
     watch->times_ns[slot] = t_ns;
     watch->windows[slot] = window;
     watch->count += 1;
-    if (window >= 0 && watch->count > 4) note_pass(watch, t_ns, window);
+    if (watch->count > 4) note_pass(watch, t_ns);
 
     // Edges waiting for their fifth read.
     for (int i = 0; i < watch->pending_count;) {
@@ -52,7 +55,15 @@ void note_status_read(PassWatch* watch, int64_t t_ns, int window, int levels, co
         report(p.edge);
         p = watch->pending[--watch->pending_count];
     }
-    if (window != watch->window) std::memset(watch->changes, 0, sizeof watch->changes);
+    if (window != watch->window) {
+        // Leaving a digit's window: every break and make of it must have been seen.
+        if (watch->window >= 0) {
+            const int dialled = 2 * digit_times(script, watch->window).pulses;
+            if (watch->changes[CONTACT_NSI] != dialled)
+                report(EdgeLateness{CONTACT_NSI, watch->window, -1, int64_t(watch->changes[CONTACT_NSI])});
+        }
+        std::memset(watch->changes, 0, sizeof watch->changes);
+    }
     watch->window = window;
     const int changed = watch->levels < 0 ? 0 : (watch->levels ^ levels);
     watch->levels = levels;

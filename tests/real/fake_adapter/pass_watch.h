@@ -16,11 +16,13 @@ namespace fake_dial {
 
 enum Contact { CONTACT_NSI = 0, CONTACT_NSA = 1, CONTACT_NSR = 2 };
 
-// One edge of a digit's dialling window and the bound of its lateness.
+// One edge of a digit's dialling window and the bound of its lateness; or,
+// with index -1, a digit whose window saw fewer or more nsi edges than
+// dialled (late_ns then holds the number seen): a stall hid some.
 struct EdgeLateness {
     Contact contact;
     int digit;      // index in the script
-    int index;      // the contact's edge number within the digit's window
+    int index;      // the contact's edge number within the digit's window; -1: the count was wrong
     int64_t late_ns;
 };
 
