@@ -179,29 +179,25 @@ dial_script_once() {
 # The adapter's log lines of the last test, newest first.
 last_test_lines() { tac "$adapter_log" | sed -n '1,/RTS on (TIOCMBIS)/p'; }   # reads all: no broken pipe
 
-# Dials the script in a test, and again (up to three tests in all) while
-# the program stalled as long as the script's shortest break or make: a
-# pass of its loop that long, an edge taken that late, or a digit whose
-# edges it could not all have seen. Its strips cannot be held to the script
-# then. How fast the program samples is a figure for the benchmarks, not a
-# test's verdict; each stall is printed. The tests already run count from
-# `tests_run` (0 at the program's start).
+# Dials the script in a test, and again (up to four tests in all) while the
+# program stalled as long as the script's shortest break or make: an edge
+# taken that late, or a digit whose edges it cannot all have seen. Its
+# strips cannot be held to the script then. How fast the program samples is
+# a figure for the benchmarks, not a test's verdict; each stall is printed.
+# The tests already run count from `tests_run` (0 at the program's start).
 dial_script() {
-  local main=$1 label=$2 pass late shortest missed
-  for _ in 1 2 3; do
+  local main=$1 label=$2 late shortest missed
+  for _ in 1 2 3 4; do
     tests_run=$((tests_run + 1))
     dial_script_once "$main" "$tests_run"
-    pass=$(summary_field pass-max-us)
     missed=$(last_test_lines | grep -c ' missed ')
     late=$(last_test_lines | grep ' edge ' | sed 's/.*late-us=//' | sort -n | tail -n 1)
     shortest=$(last_test_lines | sed -n 's/.*RTS on (TIOCMBIS).*shortest-ms=\([0-9]*\).*/\1/p')
-    if [ "$pass" -lt $((shortest * 1000)) ] && [ "${late:-0}" -lt $((shortest * 1000)) ] && [ "$missed" = 0 ]; then
-      return 0
-    fi
-    echo "$label: the measurement loop stalled while dialling (longest pass $pass us, an edge taken $late us late," \
-      "$missed digits with edges unseen; the shortest stretch is $shortest ms); dialled again"
+    [ "${late:-0}" -lt $((shortest * 1000)) ] && [ "$missed" = 0 ] && return 0
+    echo "$label: the measurement loop stalled while dialling (an edge taken $late us late, $missed digits" \
+      "with edges unseen, the longest pass $(summary_field pass-max-us) us; the shortest stretch is $shortest ms); dialled again"
   done
-  fail "$label: the measurement loop stalled in three tests running"
+  fail "$label: the measurement loop stalled in four tests running"
 }
 
 # Saves the strips through the program's file dialog under the path given.

@@ -26,7 +26,12 @@ namespace {
 
 constexpr int FAKE_FDS_MAX = 8;
 constexpr int64_t MS = 1000000;                 // ns per ms
-constexpr int64_t WINDOW_MARGIN_MS = 50;        // around a digit's pulses, for the pass figures
+// A digit's dialling window, for the pass figures: from a little before its
+// first break to a little after its return to rest, ending well before the
+// program evaluates the digit (101 ms after the last make) and sounds its
+// 200 ms tone, which is no part of sampling.
+constexpr int64_t WINDOW_LEAD_MS = 50;
+constexpr int64_t WINDOW_TRAIL_MS = 20;
 constexpr unsigned USB_SERIAL_MAJOR = 188;
 
 struct FakeFd {
@@ -220,15 +225,16 @@ int dialling_window(int64_t now) {
     const int64_t since_ms = (now - a.rise_ns) / MS;
     for (int i = 0; i < a.script.digit_count; ++i) {
         const DigitTimes times = digit_times(a.script, i);
-        if (since_ms >= times.first_break - WINDOW_MARGIN_MS && since_ms <= times.rest + WINDOW_MARGIN_MS) return i;
+        if (since_ms >= times.first_break - WINDOW_LEAD_MS && since_ms <= times.rest + WINDOW_TRAIL_MS) return i;
     }
     return -1;
 }
 
 void log_status_summary() {
     const PassWatch& w = g_adapter.watch;
-    log_line("status reads=%lld pass-max-us=%lld pass-mean-us=%lld refresh-ms=%d", (long long)w.count,
-             (long long)(w.pass_max_ns / 1000), (long long)(w.pass_count ? w.pass_sum_ns / w.pass_count / 1000 : 0),
+    log_line("status reads=%lld pass-max-us=%lld pass-max-end-ms=%lld pass-mean-us=%lld refresh-ms=%d", (long long)w.count,
+             (long long)(w.pass_max_ns / 1000), (long long)((w.pass_max_end_ns - g_adapter.rise_ns) / MS),
+             (long long)(w.pass_count ? w.pass_sum_ns / w.pass_count / 1000 : 0),
              g_adapter.low_latency ? 1 : g_adapter.profile.refresh_ms);
 }
 
@@ -261,6 +267,7 @@ void change_lines(int new_lines, const char* why) {
         a.fed_ns = -1;
         log_line("RTS off (%s)", why);
         log_status_summary();
+        reset_pass_watch(&a.watch);   // each test's figures once
     }
 }
 

@@ -23,7 +23,10 @@ void note_pass(PassWatch* watch, int64_t t_ns) {
     for (int back = 0; back <= 4; ++back) dialling = dialling || watch->windows[earlier(back)] >= 0;
     if (!dialling) return;
     const int64_t pass = t_ns - watch->times_ns[earlier(4)];
-    if (pass > watch->pass_max_ns) watch->pass_max_ns = pass;
+    if (pass > watch->pass_max_ns) {
+        watch->pass_max_ns = pass;
+        watch->pass_max_end_ns = t_ns;
+    }
     watch->pass_sum_ns += pass;
     watch->pass_count += 1;
 }

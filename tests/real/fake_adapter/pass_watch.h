@@ -40,6 +40,7 @@ struct PassWatch {
     int windows[6];        // the digit whose dialling window holds the read; -1 outside
     int64_t count;         // reads seen
     int64_t pass_max_ns, pass_sum_ns, pass_count;
+    int64_t pass_max_end_ns;   // when the longest pass ended
     int levels;            // the levels last reported, a bit per Contact; -1 before the first read
     int window;            // the window of the last read
     int changes[3];        // edges per contact seen in that window
