@@ -53,6 +53,10 @@ sleep 1
 kill -0 "$run" 2>/dev/null || fail "pulled: the program ended when the adapter was pulled"
 click_button "$main" $TOGGLE_BOX   # off
 wait_for_line "$adapter_log" 'close' || fail "pulled: the port was not closed at the test's end"
+sleep 1
+# The program may tell about the lost connection in a box; what it says is
+# checked in fault_messages.sh (from standard error), here it is answered.
+answer_message_if_shown "COM Port Information" | sed 's/^/pulled: told at the test'"'"'s end: /'
 sleep 0.5
 click_button "$main" $TOGGLE_BOX   # on again, while the adapter is away
 expect_message "Keine Prüfung möglich !" "nsi ist offen oder nicht angeschlossen"
@@ -65,5 +69,6 @@ end_program "$main" "$run"
 grep -q 'plugged in again' "$adapter_log" || fail "pulled: the adapter was not opened after it was plugged in again"
 check_saved_strips replugged "$work/replugged.bmp" "$script"
 cp "$work/stderr.$runs" "$out/pulled.stderr"
+cp "$messages" "$out/pulled.messages"
 echo "pulled: the test went on until switched off, a test without the adapter was refused, after the plug the next test measured"
 echo "passed: refused, busy and locked adapters count as no port; a pulled adapter is survived and usable again"

@@ -1,7 +1,7 @@
 // A preload library for the tests of the built program: it writes the title
 // and text of every message box the program shows to the file named by
-// WP_MESSAGE_LOG, one line each ("Title | Text"), so a test can tell one
-// message from another. (Qt's message box copies nothing to the clipboard
+// WP_MESSAGE_LOG, one line each ("Title | Text", the text's line breaks
+// written as \n), so a test can tell one message from another. (Qt's message box copies nothing to the clipboard
 // on this platform, and its size says little about its text.)
 //
 // It stands in for the message box's constructor, which the program takes
@@ -26,7 +26,9 @@ using MessageBoxConstructor = void (*)(void* self, int icon, const QString& titl
 void note_message(const QString& title, const QString& text) {
     const char* path = getenv("WP_MESSAGE_LOG");
     if (!path) return;
-    const QByteArray line = (title + QStringLiteral(" | ") + text + u'\n').toUtf8();
+    QString flat = text;
+    flat.replace(u'\n', QStringLiteral("\\n"));
+    const QByteArray line = (title + QStringLiteral(" | ") + flat + u'\n').toUtf8();
     const int fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return;
     (void)!write(fd, line.constData(), size_t(line.size()));

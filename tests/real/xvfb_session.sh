@@ -123,14 +123,28 @@ press_return() {
   done
 }
 
-# Waits for a message box of this title, checks its text and answers it.
+# Waits for a message box of this title, checks the first line of its text
+# and answers it. (Further lines may follow: advice about a refused or lost
+# device, which is the business of the fault tests.)
 expect_message() {
   local title=$1 wanted=$2 id text
   id=$(window_named "$title") || fail "no message \"$title\" (wanted \"$wanted\")"
   # The box's texts are logged when it is made, before its window exists.
   text=$(grep -F -- "$title | " "$messages" | tail -n 1)
-  [ "$text" = "$title | $wanted" ] || fail "\"$title\" says \"${text#"$title | "}\", not \"$wanted\""
+  text=${text#"$title | "}
+  text=${text%%\\n*}
+  [ "$text" = "$wanted" ] || fail "\"$title\" says \"$text\", not \"$wanted\""
   press_return "$id"
+}
+
+# Answers a message box of this title if one is showing; prints its text.
+answer_message_if_shown() {
+  local id
+  for id in $(xdotool search --name "$(printf '%s' "$1" | cut -c1-12)" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] || continue
+    grep -F -- "$1 | " "$messages" | tail -n 1
+    press_return "$id"
+  done
 }
 
 MAIN_TITLE="Prüfen und Einstellen mechanischer Nummernschalter V1.2.1   (Bildschirmauflösung 1280x600 oder höher)"
@@ -160,8 +174,10 @@ wait_for_line() {
 dial_script_once() {
   local main=$1 nth=$2 end_ms
   click_button "$main" $TOGGLE_BOX
-  for _ in $(seq 600); do
+  for i in $(seq 600); do
     [ "$(grep -c 'RTS on (TIOCMBIS)' "$adapter_log")" -ge "$nth" ] && break
+    # A test can begin with a note about the adapter (a slow one) before RTS goes on.
+    [ $((i % 10)) = 0 ] && answer_message_if_shown "COM Port Information" | sed 's/^/  note at the test'"'"'s start: /'
     sleep 0.1
   done
   end_ms=$(grep 'RTS on (TIOCMBIS)' "$adapter_log" | sed -n "${nth}s/.*script-end-ms=\([0-9]*\).*/\1/p")

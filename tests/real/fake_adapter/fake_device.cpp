@@ -6,6 +6,7 @@
 #include <stdarg.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
@@ -501,9 +502,18 @@ FILE* device_sysfs_open(const char* path, bool* mine) {
         errno = ENOENT;
         return nullptr;
     }
-    static char text[8];
-    std::snprintf(text, sizeof text, "%d\n", g_adapter.low_latency ? 1 : g_adapter.profile.refresh_ms);
-    return fmemopen(text, std::strlen(text), "r");
+    // A file with an fd of its own: C++ streams read through the fd.
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%d\n", g_adapter.low_latency ? 1 : g_adapter.profile.refresh_ms);
+    const int fd = memfd_create("latency_timer", MFD_CLOEXEC);
+    if (fd < 0) return nullptr;
+    if (write(fd, text, size_t(length)) != length || lseek(fd, 0, SEEK_SET) != 0) {
+        REAL(close)(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "r");
+    if (!file) REAL(close)(fd);
+    return file;
 }
 
 }  // namespace fake_dial
