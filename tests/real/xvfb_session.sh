@@ -244,7 +244,9 @@ summary_field() { grep 'status reads=[1-9]' "$adapter_log" | tail -n 1 | sed -n 
 check_saved_strips() {
   local label=$1 picture=$2 script=$3
   [ "$(summary_field reads)" ] || fail "$label: the adapter saw no status reads while dialling"
-  echo "$label: pass period longest $(summary_field pass-max-us) us, mean $(summary_field pass-mean-us) us;" \
+  # A pass reads the status four times, but reads close together share one
+  # device read, so four device reads span one pass or several.
+  echo "$label: four status reads took at most $(summary_field pass-max-us) us, $(summary_field pass-mean-us) us on average;" \
     "edges taken at most $(last_test_lines | grep ' edge ' | sed 's/.*late-us=//' | sort -n | tail -n 1) us late;" \
     "status refresh $(summary_field refresh-ms) ms"
   "$strip_check" "$picture" "$script" "$adapter_log" | sed "s/^/$label: /"

@@ -2,11 +2,12 @@
 // are dialled, to tell how often the program looks at its inputs and how
 // late at most it can have taken each edge.
 //
-// The measurement pass reads the status four times (nsa, nsr, nsi, nsi), so
-// four read intervals make one pass. An edge is reported first by some read
-// k; among the reads k to k + 4 there is a pass's pair of nsi reads that both
-// see it, and the program timestamps the edge right after that pair. So the
-// time from the edge to read k + 4 bounds how late it is recorded.
+// The measurement pass asks for the status four times (nsa, nsr, nsi, nsi);
+// requests close together may share one device read, so four read intervals
+// span one pass or more. An edge is reported first by some read k; among the
+// reads k to k + 4 there is a pass's pair of nsi readings that both see it,
+// and the program timestamps the edge right after that pair. So the time
+// from the edge to read k + 4 bounds how late it is recorded.
 #pragma once
 #include <cstdint>
 
