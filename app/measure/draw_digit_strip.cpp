@@ -11,8 +11,6 @@
 // Bands of 50 pixels from the top: nsi, nsr, nsa; in each the closed level
 // lies 10 pixels below the band's top and the open level 40.
 namespace {
-constexpr int32_t TIME_ZERO_X = 100;
-
 constexpr int32_t STRIP_BACKGROUND = rgb(177, 255, 255);
 constexpr int32_t FINE_GRID = rgb(250, 255, 255);
 constexpr int32_t SCALE_BLUE = rgb(148, 162, 251);
