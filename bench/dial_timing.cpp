@@ -3,7 +3,14 @@
 // its contacts in real time. Prints the pass period, the error of every
 // recorded nsi edge against the dial's true edge, and the CPU time a
 // running test takes. Usage: bench_dial_timing [digits] (default 200).
+//
+// Slow adapters: WP_READ_COST_US=1000 makes every status read cost that many
+// microseconds of real time, like adapters that ask the device on every
+// read; WP_SHARE_READS=1 then lets reads within the Linux driver's share
+// window of a device read take its result, as that driver does.
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -20,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/sim/sim_dial.h"
 #include "platform/sim/sim_serial_driver.h"
+#include "platform/status_share.h"
 #include "platform/tone.h"
 #include "runtime/gui/gui.h"
 #include "runtime/runtime.h"
@@ -43,12 +51,24 @@ public:
     void close(platform::SerialHandle h) override { inner_.close(h); }
     bool modem_status(platform::SerialHandle h, uint32_t* bits) override {
         if (reads_++ % 4 == 0) pass_starts.push_back(platform::clock().now_ms());
-        return inner_.modem_status(h, bits);
+        if (share_reads && share_.recent(now_ns(), bits)) return true;
+        const bool read = inner_.modem_status(h, bits);
+        if (read) share_.keep(now_ns(), *bits);
+        else share_.forget();
+        ++device_reads;
+        return read;
     }
     std::vector<uint32_t> pass_starts;
+    bool share_reads = false;
+    uint64_t device_reads = 0;
 
 private:
+    static uint64_t now_ns() {
+        return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch()).count());
+    }
     SimSerialDriver& inner_;
+    platform::StatusShare share_;
     uint64_t reads_ = 0;
 };
 
@@ -83,6 +103,10 @@ int main(int argc, char** argv) {
     const int digits = argc > 1 ? std::atoi(argv[1]) : 200;
     SimSerialDriver serial;
     PassTimer timer(serial);
+    const char* read_cost = std::getenv("WP_READ_COST_US");
+    serial.set_status_read_cost_us(read_cost ? uint32_t(std::atoi(read_cost)) : 0);
+    const char* share = std::getenv("WP_SHARE_READS");
+    timer.share_reads = share && std::atoi(share) != 0;
     EdgeCatcher catcher;
     platform::install_serial_driver(&timer);
     platform::install_tone(&catcher);
@@ -129,6 +153,9 @@ int main(int argc, char** argv) {
     std::vector<double> magnitudes;
     for (double e : errors) magnitudes.push_back(e < 0 ? -e : e);
 
+    std::printf("status read cost %s us, reads shared within %.2f ms: %s; device reads per pass %.2f\n",
+                read_cost ? read_cost : "0", platform::STATUS_SHARE_WINDOW_NS / 1e6, timer.share_reads ? "yes" : "no",
+                timer.pass_starts.empty() ? 0.0 : double(timer.device_reads) / double(timer.pass_starts.size()));
     std::printf("digits dialled %d, evaluated %zu, edges compared %zu\n", digits, catcher.digits.size(), errors.size());
     std::printf("pass period ms: median %.2f, p99 %.2f, max %.0f (%zu passes)\n", percentile(periods, 0.5),
                 percentile(periods, 0.99), percentile(periods, 1.0), periods.size());

@@ -15,6 +15,11 @@ __attribute__((weak)) SerialDriver& fallback_serial_driver() {
     return driver;
 }
 
+SerialOpenResult SerialDriver::open_detailed(const char* name) {
+    const SerialHandle handle = open(name);
+    return {handle, handle ? SERIAL_FAILURE_NONE : SERIAL_FAILURE_OTHER, 0};
+}
+
 void install_serial_driver(SerialDriver* driver) { g_serial_driver = driver; }
 SerialDriver& serial_driver() { return g_serial_driver ? *g_serial_driver : fallback_serial_driver(); }
 

@@ -7,6 +7,7 @@
 // that refuses every open (tests/support), never a real device.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -89,6 +90,22 @@ struct SerialTimeouts {
     bool operator==(const SerialTimeouts&) const = default;
 };
 
+// Why an open failed, as the user can act on it.
+enum SerialOpenFailure : int32_t {
+    SERIAL_FAILURE_NONE = 0,         // the device is open
+    SERIAL_FAILURE_ABSENT = 1,       // no such device, no hardware behind it, or the console
+    SERIAL_FAILURE_PERMISSION = 2,   // the device exists but this user may not open it
+    SERIAL_FAILURE_BUSY = 3,         // another program holds it
+    SERIAL_FAILURE_OTHER = 4,        // not a serial device, or it refused to be set up
+};
+
+// What an open gave: a handle, or why there is none and the system's error number.
+struct SerialOpenResult {
+    SerialHandle handle;         // 0 on failure
+    SerialOpenFailure failure;   // SERIAL_FAILURE_NONE when open
+    int error_number;            // errno of the failing step; 0 if none
+};
+
 class SerialDriver {
 public:
     virtual ~SerialDriver() = default;
@@ -108,6 +125,15 @@ public:
     virtual bool control(SerialHandle handle, SerialControlRequest request) = 0;
     // Closes the device; an unknown handle is ignored.
     virtual void close(SerialHandle handle) = 0;
+
+    // Opens like open() and says why not; a driver without detail reports OTHER.
+    virtual SerialOpenResult open_detailed(const char* name);
+    // True once a status read or control failed because the device went away (unplugged) since the open.
+    virtual bool lost(SerialHandle) { return false; }
+    // The adapter's latency timer in ms as the system reports it after the open; 0 if unknown.
+    virtual int32_t latency_timer_ms(SerialHandle) { return 0; }
+    // The device a port name leads to ("COM5" -> "/dev/ttyUSB0"); the name itself by default.
+    virtual std::string device_path(const char* name) { return name ? name : ""; }
 };
 
 void install_serial_driver(SerialDriver* driver);  // not owned; null restores the fallback driver

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/measure/measure.h"
+#include "app/report/report.h"
 #include "app/shell/ui.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/strings.h"
@@ -51,6 +52,7 @@ void evaluate_digit() {
         app.closed_percent = 0;
     }
     show_readouts();
+    keep_series_digit();
     draw_digit_strip();
     app.break_sum_ms = 0;
     app.make_sum_ms = 0;

@@ -1,4 +1,5 @@
 #include "app/measure/measure.h"
+#include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "runtime/graphics/drawing.h"
 #include "runtime/graphics/printer.h"
@@ -37,8 +38,9 @@ void print_help() {
 }
 }  // namespace
 
-// Prints what the lower half of the window shows: the strips, or (while the
-// help page button has a text) the help pictures and the wiring table.
+// Prints what the lower half of the window shows: the strips, the report,
+// or (while the help page button has a text) the help pictures and the
+// wiring table.
 void print_view() {
     int32_t top = temp_top();
     bool help_view = temp_text(get_gadget_text(GADGET_HELP_PAGE))[0] != '\0';
@@ -46,7 +48,8 @@ void print_view() {
     if (!ask_printer()) return;
     if (!begin_print_job("Wählprobe")) return;
     if (begin_drawing(printer_canvas())) {
-        if (help_view) print_help();
+        if (app.report_shown) print_report();
+        else if (help_view) print_help();
         else print_strips();
         end_drawing();
     }

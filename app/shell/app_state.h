@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "app/report/series_digit.h"
 #include "runtime/base/strings.h"
 #include "runtime/gui/gui.h"  // EVENT_ kinds
 
@@ -46,10 +47,12 @@ constexpr int32_t GADGET_SAVE = 130;
 constexpr int32_t GADGET_HELP = 140;
 constexpr int32_t GADGET_END = 150;
 constexpr int32_t GADGET_EP = 160;
+constexpr int32_t GADGET_REPORT = 170;
 
-// Lower half: strip view and help view
+// Lower half: strip view, help view and report view
 constexpr int32_t GADGET_STRIP_AREA = 172;
 constexpr int32_t GADGET_HELP_PICTURE = 173;
+constexpr int32_t GADGET_REPORT_PICTURE = 174;
 constexpr int32_t GADGET_HELP_PAGE = 905;
 constexpr int32_t GADGET_REFERENCE_LIST = 907;
 
@@ -70,6 +73,7 @@ constexpr int32_t IMAGE_HINT = 2;
 constexpr int32_t IMAGE_STRIP_HEADER = 30;
 constexpr int32_t IMAGE_STRIP_FIRST = 31;   // 31..40 strips of slots 1..10
 constexpr int32_t IMAGE_STRIP_COMPOSITE = 41;
+constexpr int32_t IMAGE_REPORT = 42;
 constexpr int32_t IMAGE_LAMP_GREEN_OFF = 500;
 constexpr int32_t IMAGE_LAMP_GREEN_ON = 501;
 constexpr int32_t IMAGE_LAMP_RED_OFF = 600;
@@ -82,6 +86,8 @@ constexpr int32_t IMAGE_HELP_INTERFACE = 901;
 
 // Fonts
 constexpr int32_t FONT_STRIP_HEADER = 0;
+constexpr int32_t FONT_REPORT = 1;         // the report on screen
+constexpr int32_t FONT_REPORT_PRINT = 2;   // the report on paper, three times as large
 
 // Serial port and its lines
 constexpr int32_t PORT_DIAL = 0;
@@ -113,6 +119,8 @@ struct AppState {
     int32_t port_count;
     StringVar port_choices;    // the numbers found, each followed by three blanks
     StringVar port_answer;
+    StringVar port_faults;     // advice for the devices the probe found refused (no rights, busy)
+    int32_t latency_told;      // 1 once the slow-adapter message was shown
 
     // Wiring table
     StringVar* reference_rows;  // 21 texts, columns joined by "\n"
@@ -134,6 +142,12 @@ struct AppState {
     int32_t break_sum_ms, make_sum_ms;
     float frequency_hz;
     int32_t closed_percent;
+    int32_t digit_largest_gap_ms;  // largest pass gap inside the digit in ms
+    int32_t digit_lost_edges;      // edges the driver lost inside the digit; -1 when it does not count
+
+    // The series report
+    SeriesDigit series[STRIP_SLOTS];  // the digits of the strip slots 1..10
+    int32_t report_shown;             // 1 while the lower half shows the report
 };
 
 extern AppState app;

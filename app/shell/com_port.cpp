@@ -1,6 +1,7 @@
 #include "app/shell/com_port.h"
 
 #include "app/shell/app_state.h"
+#include "app/shell/port_faults.h"
 #include "runtime/base/arrays.h"
 #include "runtime/gui/gui.h"
 #include "runtime/serial/serial_port.h"
@@ -30,6 +31,8 @@ void probe_ports() {
             close_serial_port(PORT_DIAL);
             app.port_count += 1;
             assign_string(&app.port_name, temp_text(top));
+        } else {
+            note_refused_port(temp_text(top));
         }
         reset_temp(top);
     }
@@ -78,6 +81,19 @@ void choose_among_ports() {
     }
 }
 
+// A device that is there but refused (no rights, held by another program) is
+// named after the message, with what to do about it.
+void show_no_port_message() {
+    int32_t top = temp_top();
+    append_temp("Keinen COM Port gefunden !");
+    if (string_text(app.port_faults)[0] != '\0') {
+        append_temp("\n\n");
+        append_temp(string_text(app.port_faults));
+    }
+    show_message("COM Port Information", temp_text(top), 0);
+    reset_temp(top);
+}
+
 }  // namespace
 
 void select_com_port() {
@@ -85,7 +101,7 @@ void select_com_port() {
     if (!app.port_names) return;
     probe_ports();
     if (app.port_count == 0) {
-        show_message("COM Port Information", "Keinen COM Port gefunden !", 0);
+        show_no_port_message();
         assign_string(&app.port_name, nullptr);
     } else if (app.port_count == 1) {
         port_message(" gefunden und verwenden");

@@ -1,8 +1,10 @@
 #include "app/shell/main_loop.h"
 
 #include "app/measure/measure.h"
+#include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "app/shell/com_port.h"
+#include "app/shell/port_faults.h"
 #include "app/shell/ui.h"
 #include "runtime/serial/serial_port.h"
 
@@ -19,6 +21,7 @@ bool run_gadget_action(int32_t gadget) {
     case GADGET_IDEAL:
         show_strip_view();
         app.digit_number = 0;
+        clear_series();
         show_ideal_dial();
         return false;
     case GADGET_PRINT: print_view(); return false;
@@ -30,12 +33,13 @@ bool run_gadget_action(int32_t gadget) {
     case GADGET_END: return true;
     case GADGET_EP: ask_bounce_compensation(); return false;
     case GADGET_HELP_PAGE: page_help(); return false;
+    case GADGET_REPORT: show_report_view(); return false;
     default: return false;
     }
 }
 
 void enable_buttons(int32_t disable) {
-    for (int32_t gadget = GADGET_IDEAL; gadget <= GADGET_EP; gadget += 10) disable_gadget(gadget, disable);
+    for (int32_t gadget = GADGET_IDEAL; gadget <= GADGET_REPORT; gadget += 10) disable_gadget(gadget, disable);
 }
 
 }  // namespace
@@ -56,11 +60,17 @@ void switch_test_on() {
     set_gadget_text(GADGET_START_TOGGLE, "Prüfung AUSSCHALTEN");
     enable_buttons(1);
     if (string_text(app.port_name)[0] == '\0') return;  // armed without a port
-    open_dial_port(string_text(app.port_name));  // not checked: a port that failed reads nsi open below
+    // A port that failed to open reads nsi open below; the message then says why it failed.
+    const int32_t failure = open_dial_port(string_text(app.port_name)) ? SERIAL_OPEN_OK : serial_open_failure();
+    if (failure == SERIAL_OPEN_OK) tell_slow_adapter();
     set_serial_line(PORT_DIAL, LINE_RTS, 1);  // RTS feeds the dial's contacts
     delay_ms(100);
     if (serial_line_state(PORT_DIAL, LINE_NSI) == 0) {
-        show_message("Keine Prüfung möglich !", "nsi ist offen oder nicht angeschlossen", 0);
+        int32_t top = temp_top();
+        append_temp("nsi ist offen oder nicht angeschlossen");
+        append_open_advice(failure, string_text(app.port_name));
+        show_message("Keine Prüfung möglich !", temp_text(top), 0);
+        reset_temp(top);
         set_gadget_state(GADGET_START_TOGGLE, 0);
         switch_test_off();
         return;
@@ -75,12 +85,21 @@ void switch_test_on() {
         app.nsr_closed = 0;
     }
     app.digit_number = 0;
+    clear_series();
+    app.digit_largest_gap_ms = 0;
+    app.digit_lost_edges = -1;
     show_image(GADGET_STRIP_FIRST, IMAGE_STRIP_HEADER);
     measure_digits();
     switch_test_off();
 }
 
+// A port lost during the test (adapter pulled) is closed first, so that a
+// re-plugged adapter gets its old device name, and the user is told.
 void switch_test_off() {
+    if (serial_port_lost(PORT_DIAL)) {
+        close_serial_port(PORT_DIAL);
+        tell_lost_connection();
+    }
     set_gadget_text(GADGET_START_TOGGLE, "Prüfung EINSCHALTEN");
     close_serial_port(PORT_DIAL);
     enable_buttons(0);
@@ -117,9 +136,13 @@ void show_strip_view() {
     hide_gadget(GADGET_AUTHOR_LABEL, 0);
     hide_gadget(GADGET_REFERENCE_LIST, 1);
     set_gadget_text(GADGET_HELP_PAGE, "");
+    hide_gadget(GADGET_REPORT_PICTURE, 1);
+    app.report_shown = 0;
 }
 
 void show_help_view() {
+    hide_gadget(GADGET_REPORT_PICTURE, 1);
+    app.report_shown = 0;
     hide_gadget(GADGET_STRIP_AREA, 1);
     hide_gadget(GADGET_AUTHOR_LABEL, 1);
     hide_gadget(GADGET_REFERENCE_LIST, 1);

@@ -100,6 +100,16 @@ void create_strip_area() {
                             image_handle(IMAGE_STRIP_FIRST));
     pop_gadget_stack();
 }
+
+// The report button sits in the free column between the dial photo and the
+// buttons; the report picture takes the lower half like the help pages.
+void create_report_view() {
+    create_button(GADGET_REPORT, 1055, 45, 50, 25, "Bericht");
+    set_gadget_tooltip(GADGET_REPORT, "Messbericht der Reihe: jede Ziffer Impuls für Impuls, mit Urteil nach Norm");
+    create_image(IMAGE_REPORT, 1, 1);
+    create_image_gadget(GADGET_REPORT_PICTURE, 10, 225, 1260, 208, image_handle(IMAGE_REPORT));
+    hide_gadget(GADGET_REPORT_PICTURE, 1);
+}
 }  // namespace
 
 void build_main_window() {
@@ -121,4 +131,5 @@ void build_main_window() {
     create_help_view();
     create_strip_area();
     draw_strip_header();
+    create_report_view();
 }

@@ -38,5 +38,7 @@ void create_edge_logs() {
 void load_resources() {
     load_embedded_pictures();
     load_font(FONT_STRIP_HEADER, "Arial", 60);
+    load_font(FONT_REPORT, "Arial", 9);
+    load_font(FONT_REPORT_PRINT, "Arial", 27);
     create_edge_logs();
 }

@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
+
+#include "platform/linux/linux_serial_errors.h"
+#include "platform/linux/linux_serial_sysfs.h"
+#include "platform/linux/modem_lines.h"
 
 namespace platform {
 namespace {
@@ -154,16 +159,36 @@ void request_low_latency(int fd) {
     (void)ioctl(fd, TIOCSSERIAL, &info);
 }
 
-// Open, lock and probe a device for exclusive use; an invalid fd on failure.
-UniqueFd open_exclusive(const std::string& path) {
+// Open, lock and probe a device for exclusive use; an invalid fd on failure,
+// with the failing step's errno in *error_number.
+UniqueFd open_exclusive(const std::string& path, int* error_number) {
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) return {};
+    if (!fd.valid()) {
+        *error_number = errno;
+        return {};
+    }
     // The advisory lock also stops a second opener with the rights to pass TIOCEXCL.
-    if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return {};
-    if (ioctl(fd.get(), TIOCEXCL) != 0) return {};   // also refuses whatever is not a tty
+    if (flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        *error_number = errno;
+        return {};
+    }
+    if (ioctl(fd.get(), TIOCEXCL) != 0) {   // also refuses whatever is not a tty
+        *error_number = errno;
+        return {};
+    }
     const int flags = fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return {};
+    if (flags < 0 || fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        *error_number = errno;
+        return {};
+    }
+    *error_number = 0;
     return fd;
+}
+
+uint64_t monotonic_ns() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
 }
 
 }  // namespace
@@ -194,21 +219,48 @@ SerialHandle LinuxSerialDriver::next_free_handle() {
     return last_handle_;
 }
 
-SerialHandle LinuxSerialDriver::open(const char* name) {
+SerialHandle LinuxSerialDriver::open(const char* name) { return open_detailed(name).handle; }
+
+SerialOpenResult LinuxSerialDriver::open_detailed(const char* name) {
     const std::string path = serial_device_path(roots_, name);
-    if (path.empty()) return 0;
+    if (path.empty()) return {0, SERIAL_FAILURE_ABSENT, 0};
     const ConsoleStatus console = console_status(roots_, path);
     if (console == ConsoleStatus::UNKNOWN_SERIAL) report_unknown_console();
-    if (console != ConsoleStatus::NOT_CONSOLE) return 0;
-    UniqueFd fd = open_exclusive(path);
+    if (console != ConsoleStatus::NOT_CONSOLE) return {0, SERIAL_FAILURE_ABSENT, 0};
+    int error_number = 0;
+    UniqueFd fd = open_exclusive(path, &error_number);
     termios tio{};
-    if (!fd.valid() || tcgetattr(fd.get(), &tio) != 0) return 0;
+    if (fd.valid() && tcgetattr(fd.get(), &tio) != 0) error_number = errno;
+    if (error_number != 0) {
+        SerialOpenFailure failure = open_failure_of(error_number);
+        // Refused rights to a classic port node with no UART behind it: nothing to use there.
+        if (failure == SERIAL_FAILURE_PERMISSION && port_without_uart(roots_, path)) failure = SERIAL_FAILURE_ABSENT;
+        return {0, failure == SERIAL_FAILURE_NONE ? SERIAL_FAILURE_OTHER : failure, error_number};
+    }
     request_low_latency(fd.get());
     Port port{std::move(fd), PortSettings{path, config_of(tio), SerialTimeouts{}, 0, 0, false}};
+    port.latency_ms = adapter_latency_timer_ms(roots_, path);   // read after the low-latency request
     const SerialHandle handle = next_free_handle();
     ports_.emplace(handle, std::move(port));
-    return handle;
+    return {handle, SERIAL_FAILURE_NONE, 0};
 }
+
+void LinuxSerialDriver::note_failure(Port* port, int error_number) {
+    port->status_share.forget();
+    if (device_gone(error_number)) port->lost = true;
+}
+
+bool LinuxSerialDriver::lost(SerialHandle handle) {
+    Port* port = find(handle);
+    return port && port->lost;
+}
+
+int32_t LinuxSerialDriver::latency_timer_ms(SerialHandle handle) {
+    Port* port = find(handle);
+    return port ? port->latency_ms : 0;
+}
+
+std::string LinuxSerialDriver::device_path(const char* name) { return serial_device_path(roots_, name); }
 
 // Tty drivers have fixed buffers: the request is recorded and changes nothing.
 bool LinuxSerialDriver::set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) {
@@ -253,12 +305,19 @@ bool LinuxSerialDriver::set_timeouts(SerialHandle handle, const SerialTimeouts& 
     return true;
 }
 
+// Reads that follow a device read within STATUS_SHARE_WINDOW_NS share it:
+// adapters that ask the device on every TIOCMGET take about 1 ms per read.
 bool LinuxSerialDriver::modem_status(SerialHandle handle, uint32_t* bits) {
     Port* port = find(handle);
     int lines = 0;
-    if (!port || !bits || ioctl(port->fd.get(), TIOCMGET, &lines) != 0) return false;
-    *bits = ((lines & TIOCM_CTS) ? MS_CTS_ON : 0u) | ((lines & TIOCM_DSR) ? MS_DSR_ON : 0u) |
-            ((lines & TIOCM_RI) ? MS_RING_ON : 0u) | ((lines & TIOCM_CD) ? MS_RLSD_ON : 0u);
+    if (!port || !bits) return false;
+    if (port->status_share.recent(monotonic_ns(), bits)) return true;
+    if (ioctl(port->fd.get(), TIOCMGET, &lines) != 0) {
+        note_failure(port, errno);
+        return false;
+    }
+    *bits = modem_status_bits(lines);
+    port->status_share.keep(monotonic_ns(), *bits);
     return true;
 }
 
@@ -266,15 +325,20 @@ bool LinuxSerialDriver::control(SerialHandle handle, SerialControlRequest reques
     Port* port = find(handle);
     if (!port) return false;
     const int fd = port->fd.get();
-    switch (request) {
-    case SETRTS: return change_lines(fd, TIOCM_RTS, true, false);
-    case CLRRTS: return change_lines(fd, TIOCM_RTS, false, false);
-    case SETDTR: return change_lines(fd, TIOCM_DTR, true, false);
-    case CLRDTR: return change_lines(fd, TIOCM_DTR, false, false);
-    case SETBREAK: return ioctl(fd, TIOCSBRK) == 0;
-    case CLRBREAK: return ioctl(fd, TIOCCBRK) == 0;
+    bool done = false;
+    ModemLineChange change{};
+    if (modem_line_change(request, &change)) {
+        done = change_lines(fd, change.bit, change.on, false);
+    } else if (request == SETBREAK) {
+        done = ioctl(fd, TIOCSBRK) == 0;
+    } else if (request == CLRBREAK) {
+        done = ioctl(fd, TIOCCBRK) == 0;
+    } else {
+        return false;
     }
-    return false;
+    if (!done) note_failure(port, errno);
+    port->status_share.forget();   // RTS feeds the contacts: the inputs may change with it
+    return done;
 }
 
 void LinuxSerialDriver::close(SerialHandle handle) { ports_.erase(handle); }

@@ -7,6 +7,7 @@
 #include "platform/linux/linux_serial_paths.h"
 #include "platform/linux/unique_fd.h"
 #include "platform/serial_driver.h"
+#include "platform/status_share.h"
 
 struct termios;
 
@@ -28,6 +29,10 @@ public:
     bool modem_status(SerialHandle handle, uint32_t* bits) override;
     bool control(SerialHandle handle, SerialControlRequest request) override;
     void close(SerialHandle handle) override;
+    SerialOpenResult open_detailed(const char* name) override;
+    bool lost(SerialHandle handle) override;
+    int32_t latency_timer_ms(SerialHandle handle) override;
+    std::string device_path(const char* name) override;
 
     // What a tty cannot hold is kept here: queue sizes asked for, write time-outs.
     struct PortSettings {
@@ -44,7 +49,11 @@ private:
     struct Port {
         UniqueFd fd;
         PortSettings settings;
+        bool lost = false;          // a request failed because the device went away
+        int32_t latency_ms = 0;     // the adapter's latency timer after the open; 0 unknown
+        StatusShare status_share;   // the last TIOCMGET, for the reads right after it
     };
+    void note_failure(Port* port, int error_number);
     Port* find(SerialHandle handle);
     SerialHandle next_free_handle();
     void report_unknown_console();

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +37,17 @@ std::string write_offscreen_config() {
     return path.toStdString();
 }
 
+// Every text of the program is German, so the toolkit's own texts (file and
+// print dialogs, message box buttons) are too, whatever the desktop's
+// language: Qt's German translations (Debian qt6-translations-l10n), and
+// German as the default locale for the dialogs' texts and numbers.
+void speak_german(QApplication* app) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* translator = new QTranslator(app);   // owned by the application
+    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 QApplication* make_application() {
     static int argc = 1;
     static char program[] = "waehlprobe";
@@ -52,6 +66,7 @@ QApplication* make_application() {
     // The program ends through the runtime's stop, never because its last
     // window closed (a question asked before the main window exists).
     QApplication::setQuitOnLastWindowClosed(false);
+    speak_german(app);
     if (!config.empty()) QFile::remove(QString::fromStdString(config));
     return app;
 }

@@ -7,7 +7,7 @@ class QFont;
 
 namespace platform::qt {
 
-QApplication& application();   // the process's QApplication, made on the first call
+QApplication& application();   // the process's QApplication, made on the first call, speaking German (Qt's own texts too)
 const QFont& control_font();   // default font of controls: Liberation Sans (a sans serif), 11 pixels
 
 }  // namespace platform::qt

@@ -1,4 +1,6 @@
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/qt/qt_application.h"
@@ -32,6 +34,20 @@ QFileDialog::FileMode mode_of(FileChoice choice) {
     return QFileDialog::AnyFile;
 }
 
+// In a save dialog, choosing another file type gives the typed name that
+// type's extension (its first pattern's), so the name fits the type saved.
+void follow_chosen_type(QFileDialog& dialog) {
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        static const QRegularExpression first_extension(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)"));
+        const QRegularExpressionMatch match = first_extension.match(filter);
+        const QStringList typed = dialog.selectedFiles();
+        if (!match.hasMatch() || typed.isEmpty()) return;
+        const QFileInfo name(typed.front());
+        if (name.fileName().isEmpty() || name.isDir()) return;
+        dialog.selectFile(name.completeBaseName() + u'.' + match.captured(1).toLower());
+    });
+}
+
 }  // namespace
 
 FileAnswer QtDialogs::ask_file(const FileQuestion& question) {
@@ -49,6 +65,7 @@ FileAnswer QtDialogs::ask_file(const FileQuestion& question) {
         dialog.selectNameFilter(filters[shown]);
     }
     if (!question.name.empty()) dialog.selectFile(text_of(question.name));
+    if (question.choice == FileChoice::SAVE && filters.size() > 1) follow_chosen_type(dialog);
 
     FileAnswer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;

@@ -56,7 +56,7 @@ SimDial& SimDial::pulses(const std::vector<DialPulse>& each, DialTiming timing) 
         add_edge(DIAL_NSI, 1, t);
     }
     add_edge(DIAL_NSA, 0, t + timing.nsa_run_down_ms);
-    add_edge(DIAL_NSR, 1, t + timing.nsr_run_down_ms);
+    add_edge(DIAL_NSR, 1, timing.nsr_early_ms ? t - timing.nsr_early_ms : t + timing.nsr_run_down_ms);
     cursor_ = t + std::max(timing.nsa_run_down_ms, timing.nsr_run_down_ms);
     ++digits_;
     return *this;
@@ -88,6 +88,14 @@ SimDial& SimDial::unplug() { return unplug_at(cursor_); }
 SimDial& SimDial::unplug_at(uint32_t at_ms) {
     has_unplug_ = true;
     unplug_ms_ = at_ms;
+    return *this;
+}
+
+SimDial& SimDial::plug_in() { return plug_in_at(cursor_); }
+
+SimDial& SimDial::plug_in_at(uint32_t at_ms) {
+    has_plug_in_ = true;
+    plug_in_ms_ = at_ms;
     return *this;
 }
 
@@ -129,7 +137,8 @@ uint32_t SimDial::status_bits(uint32_t reading) const {
 
 bool SimDial::unplugged(uint32_t reading) const {
     const int64_t t = script_time(reading, origin_);
-    return has_unplug_ && t >= 0 && t >= int64_t(unplug_ms_);
+    const bool back = has_plug_in_ && plug_in_ms_ > unplug_ms_ && t >= int64_t(plug_in_ms_);
+    return has_unplug_ && t >= 0 && t >= int64_t(unplug_ms_) && !back;
 }
 
 std::vector<DialEdge> SimDial::edges() const {

@@ -8,7 +8,9 @@
 //         .digit(0, {.break_ms = 66, .make_ms = 44})
 //         .bounce(DIAL_NSI, DIAL_EVERY_EDGE, 2, 1)
 //         .pause(300)
-//         .unplug();
+//         .unplug()
+//         .pause(2000)
+//         .plug_in();
 //
 // Levels: 1 = closed. nsi (impulse) is closed at rest and opens once per
 // pulse; nsa (off-normal) closes when the finger wheel leaves rest and opens
@@ -49,6 +51,7 @@ struct DialTiming {
     uint32_t nsr_wind_up_ms = 200;   // nsr opens this long before the first nsi opening
     uint32_t nsa_run_down_ms = 18;   // nsa opens this long after the last nsi closing
     uint32_t nsr_run_down_ms = 18;   // nsr closes this long after the last nsi closing
+    uint32_t nsr_early_ms = 0;       // when set, nsr closes this long before the last nsi closing instead
 };
 
 // An edge as the dial made it (flickers of contact bounce are not edges).
@@ -76,6 +79,8 @@ public:
     SimDial& set_contact(DialContact contact, int level);   // an edge of one contact, now
     SimDial& unplug();                            // the adapter is pulled now: status reads fail from here on
     SimDial& unplug_at(uint32_t at_ms);           // the same at a script time
+    SimDial& plug_in();                           // the adapter is back now (after an unplug): a new open works
+    SimDial& plug_in_at(uint32_t at_ms);          // the same at a script time
 
     uint32_t origin() const { return origin_; }
     uint32_t end_ms() const { return cursor_; }   // script time after the last step
@@ -105,6 +110,8 @@ private:
     int digits_ = 0;
     bool has_unplug_ = false;
     uint32_t unplug_ms_ = 0;
+    bool has_plug_in_ = false;
+    uint32_t plug_in_ms_ = 0;
     uint32_t sequence_ = 0;
     std::vector<DialEdge> edges_;
     mutable std::vector<Transition> transitions_[3];

@@ -1,6 +1,11 @@
 #include "platform/sim/sim_serial_driver.h"
 
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
 #include "platform/clock.h"
+#include "platform/linux/linux_serial_paths.h"
 
 namespace platform::sim {
 
@@ -18,6 +23,8 @@ SerialConfig SimSerialDriver::default_driver_config() {
 void SimSerialDriver::add_port(const std::string& name, SimPortPresence presence) { ports_[name].presence = presence; }
 void SimSerialDriver::set_faults(const std::string& name, unsigned faults) { ports_[name].faults = faults; }
 void SimSerialDriver::attach_dial(const std::string& name, const SimDial* dial) { ports_[name].dial = dial; }
+
+void SimSerialDriver::set_latency_timer(const std::string& name, int32_t ms) { ports_[name].latency_ms = ms; }
 
 void SimSerialDriver::set_driver_config(const std::string& name, const SerialConfig& config) {
     ports_[name].driver_config = config;
@@ -37,11 +44,14 @@ SimSession* SimSerialDriver::live(SerialHandle handle) {
     return s && s->open ? s : nullptr;
 }
 
-// A live session whose port neither refuses this request nor has been unplugged.
+// A live session whose port neither refuses this request nor has been
+// unplugged. An unplugged adapter loses the session for good, as a hung-up
+// tty stays hung up when the adapter comes back.
 bool SimSerialDriver::usable(SimSession* session, SimPortFault fault) {
     if (!session) return false;
     const Port& port = *session_ports_[size_t(session->handle) - 1];
-    return !(port.faults & fault) && !(port.dial && port.dial->unplugged(clock().now_ms()));
+    if (port.dial && port.dial->unplugged(clock().now_ms())) session->lost = true;
+    return !(port.faults & fault) && !session->lost;
 }
 
 bool SimSerialDriver::record(SimSerialCallKind kind, SimSession* session, bool succeeded) {
@@ -50,12 +60,23 @@ bool SimSerialDriver::record(SimSerialCallKind kind, SimSession* session, bool s
     return succeeded;
 }
 
-SerialHandle SimSerialDriver::open(const char* name) {
+SerialHandle SimSerialDriver::open(const char* name) { return open_detailed(name).handle; }
+
+SerialOpenResult SimSerialDriver::open_detailed(const char* name) {
     const std::string asked = name ? name : "";
     auto it = ports_.find(asked);
-    if (it == ports_.end() || it->second.presence != SIM_PORT_PRESENT || it->second.open_handle) {
-        calls_.push_back(SimSerialCall{SIM_CALL_OPEN, asked, 0, false});
-        return 0;
+    SerialOpenFailure failure = SERIAL_FAILURE_NONE;
+    if (it == ports_.end() || it->second.presence == SIM_PORT_ABSENT ||
+        (it->second.dial && it->second.dial->unplugged(clock().now_ms())))
+        failure = SERIAL_FAILURE_ABSENT;
+    else if (it->second.presence == SIM_PORT_DENIED)
+        failure = SERIAL_FAILURE_PERMISSION;
+    else if (it->second.presence == SIM_PORT_BUSY || it->second.open_handle)
+        failure = SERIAL_FAILURE_BUSY;
+    if (failure != SERIAL_FAILURE_NONE) {
+        calls_.push_back(SimSerialCall{SIM_CALL_OPEN, asked, 0, false, failure});
+        static const int ERROR_NUMBERS[] = {0, ENOENT, EACCES, EBUSY, 0};   // as Linux reports them
+        return {0, failure, ERROR_NUMBERS[failure]};
     }
     Port& port = it->second;
     SimSession s{};
@@ -69,8 +90,19 @@ SerialHandle SimSerialDriver::open(const char* name) {
     session_ports_.push_back(&port);
     port.open_handle = s.handle;
     record(SIM_CALL_OPEN, &sessions_.back(), true);
-    return s.handle;
+    return {s.handle, SERIAL_FAILURE_NONE, 0};
 }
+
+bool SimSerialDriver::lost(SerialHandle handle) {
+    SimSession* s = live(handle);
+    return s && s->lost;
+}
+
+int32_t SimSerialDriver::latency_timer_ms(SerialHandle handle) {
+    return live(handle) ? session_ports_[size_t(handle) - 1]->latency_ms : 0;
+}
+
+std::string SimSerialDriver::device_path(const char* name) { return serial_device_path(LinuxSerialRoots{}, name); }
 
 bool SimSerialDriver::set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) {
     SimSession* s = live(handle);
@@ -118,6 +150,7 @@ bool SimSerialDriver::set_timeouts(SerialHandle handle, const SerialTimeouts& ti
 bool SimSerialDriver::modem_status(SerialHandle handle, uint32_t* bits) {
     SimSession* s = live(handle);
     ++status_reads_;
+    if (read_cost_us_) std::this_thread::sleep_for(std::chrono::microseconds(read_cost_us_));
     if (!bits || !usable(s, SIM_FAULT_STATUS)) return false;
     const SimDial* dial = session_ports_[size_t(handle) - 1]->dial;
     *bits = dial && s->rts ? dial->status_bits(clock().now_ms()) : 0;

@@ -1,5 +1,6 @@
-// Simulated serial driver: ports that are present, absent or busy (held by
-// another program), each optionally wired to a simulated dial. It records
+// Simulated serial driver: ports that are present, absent, busy (held by
+// another program) or refused (no permission), each optionally wired to a
+// simulated dial; a dial's adapter can be pulled and plugged in again. It records
 // every open and everything written to a device, and serves the dial's
 // levels on the modem-status inputs at the installed clock's time. RTS feeds
 // the contacts: with RTS off every contact reads open.
@@ -13,7 +14,7 @@
 
 namespace platform::sim {
 
-enum SimPortPresence { SIM_PORT_ABSENT, SIM_PORT_PRESENT, SIM_PORT_BUSY };
+enum SimPortPresence { SIM_PORT_ABSENT, SIM_PORT_PRESENT, SIM_PORT_BUSY, SIM_PORT_DENIED };   // DENIED: no permission
 
 // Requests a port refuses, as bits.
 enum SimPortFault : unsigned {
@@ -41,6 +42,7 @@ struct SimSerialCall {
     std::string name;      // the port's name (for a failed open: the name asked for)
     SerialHandle handle;   // 0 for a failed open
     bool succeeded;
+    SerialOpenFailure failure = SERIAL_FAILURE_NONE;   // why an open failed
 };
 
 // Everything one open of a port saw, kept after the close.
@@ -58,6 +60,7 @@ struct SimSession {
     bool rts;
     bool dtr;
     bool in_break;
+    bool lost;   // a request failed because the dial's adapter was pulled; the session stays dead
 };
 
 class SimSerialDriver final : public SerialDriver {
@@ -68,6 +71,9 @@ public:
     void set_faults(const std::string& name, unsigned faults);           // SimPortFault bits
     void set_driver_config(const std::string& name, const SerialConfig& config);   // what a fresh open reads
     void attach_dial(const std::string& name, const SimDial* dial);      // not owned; null unplugs the dial's wires
+    void set_latency_timer(const std::string& name, int32_t ms);         // what the adapter reports after the open (0 unknown)
+    // Real time each status read costs, like adapters that ask the device on every read (for benchmarks on the real clock).
+    void set_status_read_cost_us(uint32_t microseconds) { read_cost_us_ = microseconds; }
 
     const std::vector<SimSerialCall>& calls() const { return calls_; }
     const std::vector<SimSession>& sessions() const { return sessions_; }
@@ -77,6 +83,10 @@ public:
     static SerialConfig default_driver_config();            // 9600 baud 8N1, no flow control, lines off
 
     SerialHandle open(const char* name) override;
+    SerialOpenResult open_detailed(const char* name) override;
+    bool lost(SerialHandle handle) override;
+    int32_t latency_timer_ms(SerialHandle handle) override;
+    std::string device_path(const char* name) override;   // the Linux device the name would lead to
     bool set_queue_sizes(SerialHandle handle, int32_t input_bytes, int32_t output_bytes) override;
     bool read_config(SerialHandle handle, SerialConfig* config) override;
     bool write_config(SerialHandle handle, const SerialConfig& config) override;
@@ -92,6 +102,7 @@ private:
         SerialConfig driver_config = default_driver_config();
         const SimDial* dial = nullptr;
         SerialHandle open_handle = 0;
+        int32_t latency_ms = 0;
     };
     SimSession* live(SerialHandle handle);
     bool usable(SimSession* session, SimPortFault fault);
@@ -102,6 +113,7 @@ private:
     std::vector<Port*> session_ports_;   // the port of each session (map nodes stay put)
     std::vector<SimSerialCall> calls_;
     uint64_t status_reads_ = 0;
+    uint32_t read_cost_us_ = 0;
 };
 
 }  // namespace platform::sim

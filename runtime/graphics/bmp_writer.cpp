@@ -7,20 +7,6 @@
 #include "runtime/graphics/scratch_buffer.h"
 
 namespace {
-// The file depth for an image's source depth: the BMP writer's depths as
-// they are; 2 bits go to 4, 16 bits to 24 (pictures loaded at those depths).
-int32_t file_depth_for(int32_t source_depth) {
-    switch (source_depth) {
-    case 1:
-    case 4:
-    case 8:
-    case 24:
-    case 32: return source_depth;
-    case 2: return 4;
-    default: return 24;
-    }
-}
-
 // A 32-bit picture composed over white into 24-bit rows, for encoders that take only those.
 int32_t encode_over_white(const ImageEncoder* encoder, const char* file_name, const PixelBuffer& source,
                           int32_t option) {
@@ -61,7 +47,9 @@ int32_t save_image(int32_t number, const char* file_name, uint32_t format, int32
     if (!record || image_kind(record->handle) != IMAGE_KIND_BITMAP) return 0;  // icons cannot be saved
     const PixelBuffer* pixels = image_pixels(record->handle);
     if (!pixels || !pixels->pixels) return 0;
-    if (depth == -1) depth = file_depth_for(record->source_depth);
+    // Depth -1: the depth the picture was made from. The writer refuses the
+    // depths it has no layout for (2 or 16 bits), rather than change them.
+    if (depth == -1) depth = record->source_depth;
     if (format == FORMAT_BMP)
         return write_bmp(file_name, pixels->pixels, row_stride(record->width, record->depth), record->width,
                          record->height, record->depth, BMP_SOURCE_BOTTOM_UP, option, depth);

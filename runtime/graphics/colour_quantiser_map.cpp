@@ -1,5 +1,5 @@
-// Palettes: the fixed black-and-white one, exact palettes of pictures with
-// few colours, and the green-ordered search that maps pixels to entries.
+// Palettes: the fixed black-and-white one or a learned one, and the
+// green-ordered search that maps pixels to entries.
 #include <cstdlib>
 #include <cstring>
 
@@ -12,8 +12,6 @@ constexpr int32_t LUMA_THRESHOLD = 160 * 10000;
 int32_t luma_index(const uint8_t* p) {
     return LUMA_RED * p[2] + LUMA_GREEN * p[1] + LUMA_BLUE * p[0] > LUMA_THRESHOLD ? 1 : 0;
 }
-
-uint32_t key_of(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
 
 int32_t distance(const uint8_t* a, const uint8_t* b) {
     int32_t d = 0;
@@ -52,33 +50,14 @@ void diffuse_error(uint8_t* pixels, int32_t width, int32_t height, int32_t x, in
 }
 }  // namespace
 
-bool exact_palette(ColourQuantiser* q, const uint8_t* pixels, int32_t count) {
-    constexpr int32_t SLOTS = 1024;  // open addressing, at most 256 keys
-    uint32_t keys[SLOTS];
-    bool used[SLOTS] = {};
-    int32_t distinct = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        uint32_t key = key_of(pixels + size_t(i) * 4);
-        uint32_t slot = (key * 2654435761u) >> 22;
-        while (used[slot] && keys[slot] != key) slot = (slot + 1) % SLOTS;
-        if (used[slot]) continue;
-        if (distinct == q->colours) return false;
-        used[slot] = true;
-        keys[slot] = key;
-        std::memcpy(q->palette[distinct++], pixels + size_t(i) * 4, 4);
-    }
-    for (int32_t i = distinct; i < q->colours; ++i) std::memcpy(q->palette[i], q->palette[0], 4);
-    return distinct > 0;
-}
-
 void build_palette(ColourQuantiser* q, int32_t depth, const uint8_t* pixels, int32_t count) {
     std::memset(q, 0, sizeof(*q));
     q->colours = 1 << depth;
     if (depth == 1) {  // fixed: black and white
         std::memcpy(q->palette[0], "\0\0\0\xFF", 4);
         std::memcpy(q->palette[1], "\xFF\xFF\xFF\xFF", 4);
-    } else if (!exact_palette(q, pixels, count)) {
-        if (!learn_palette(q, pixels, count)) std::memset(q->palette, 0, sizeof(q->palette));
+    } else if (!learn_palette(q, pixels, count)) {  // learned for every picture, however few its colours
+        std::memset(q->palette, 0, sizeof(q->palette));
     }
     index_palette(q);
 }

@@ -1,4 +1,5 @@
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -71,11 +72,15 @@ GadgetRecord* gadget_record_of(const QObject* control) {
     return record && record->native == control ? record : nullptr;
 }
 
+// A control needs a parent: without one the creation fails before the
+// number is taken, so a live gadget of that number stays as it was.
 GadgetRecord* begin_gadget(GadgetNumber number, QWidget** parent) {
     ObjectRegistry* registry = gadget_registry();
-    if (!registry) return nullptr;
+    if (!registry || !gadget_library()->current_parent) return nullptr;
     auto* record = static_cast<GadgetRecord*>(obtain_object(registry, number));
     if (!record) return nullptr;
+    // Re-read: the gadget just destroyed under this number may have been the
+    // parent (an open scroll area), whose canvas then left the stack.
     *parent = gadget_library()->current_parent;
     if (!*parent) {
         release_object(registry, number == DYNAMIC_NUMBER ? dynamic_number_of(registry, record) : number);
@@ -115,6 +120,14 @@ int32_t gadget_kind(GadgetNumber gadget) {
 NativeHandle gadget_handle(GadgetNumber gadget) {
     GadgetRecord* record = gadget_record(gadget);
     return record ? reinterpret_cast<NativeHandle>(record->native) : 0;
+}
+
+int32_t gadget_box(GadgetNumber gadget, int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+    GadgetRecord* record = gadget_record(gadget);
+    if (!record || !x || !y || !width || !height) return 0;
+    const QRect box = record->native->geometry();
+    *x = box.x(), *y = box.y(), *width = box.width(), *height = box.height();
+    return 1;
 }
 
 QString qt_text(const char* text) { return text ? QString::fromUtf8(text) : QString(); }

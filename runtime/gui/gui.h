@@ -119,6 +119,7 @@ void free_gadget(GadgetNumber gadget);                        // destroys the ga
 int32_t gadget_exists(GadgetNumber gadget);                   // 1 while the gadget lives
 int32_t gadget_kind(GadgetNumber gadget);                     // GADGET_KIND_*, 0 for none
 NativeHandle gadget_handle(GadgetNumber gadget);              // the gadget's native control (a QWidget), or 0
+int32_t gadget_box(GadgetNumber gadget, int32_t* x, int32_t* y, int32_t* width, int32_t* height);  // in its parent; 0 for none
 void push_gadget_stack(WindowNumber window);                  // the window becomes the parent of new gadgets
 void pop_gadget_stack();                                      // the previous parent becomes current again
 

@@ -9,6 +9,7 @@ struct SerialPortRecord {
 
 struct SerialLibraryState {
     ObjectRegistry* ports;
+    int32_t last_open_failure;   // SERIAL_OPEN_* of the last open_serial_port
 };
 
 SerialLibraryState* serial_library();              // null while the runtime is stopped

@@ -10,6 +10,11 @@ using platform::SerialConfig;
 // Longest part of a name that reaches the device.
 constexpr size_t SERIAL_NAME_LIMIT = 59;
 
+// The runtime's open failures are the driver's, number for number.
+static_assert(SERIAL_OPEN_OK == platform::SERIAL_FAILURE_NONE && SERIAL_OPEN_ABSENT == platform::SERIAL_FAILURE_ABSENT &&
+              SERIAL_OPEN_PERMISSION == platform::SERIAL_FAILURE_PERMISSION &&
+              SERIAL_OPEN_BUSY == platform::SERIAL_FAILURE_BUSY && SERIAL_OPEN_OTHER == platform::SERIAL_FAILURE_OTHER);
+
 // A read waits for all its bytes; a write may take 100 ms per byte plus 10 ms.
 constexpr platform::SerialTimeouts SERIAL_TIMEOUTS = {0, 0, 0, 100, 10};
 
@@ -68,15 +73,20 @@ bool configure(platform::SerialDriver& driver, platform::SerialHandle handle, in
 int32_t open_serial_port(int32_t number, const char* name, int32_t baud, int32_t parity, int32_t data_bits,
                          float stop_bits, int32_t handshake, int32_t input_queue, int32_t output_queue) {
     SerialLibraryState* state = serial_library();
-    if (!state || !name) return 0;
+    if (!state) return 0;
+    state->last_open_failure = SERIAL_OPEN_ABSENT;   // no name names no device
+    if (!name) return 0;
     char device[SERIAL_NAME_LIMIT + 1] = {};
     std::memcpy(device, name, strnlen(name, SERIAL_NAME_LIMIT));
     platform::SerialDriver& driver = platform::serial_driver();
-    const platform::SerialHandle handle = driver.open(device);
+    const platform::SerialOpenResult opened = driver.open_detailed(device);
+    const platform::SerialHandle handle = opened.handle;
+    state->last_open_failure = handle ? SERIAL_OPEN_OK : int32_t(opened.failure);
     if (!handle) return 0;
     if (input_queue > 0 && output_queue > 0) (void)driver.set_queue_sizes(handle, input_queue, output_queue);
     if (!configure(driver, handle, baud, parity, data_bits, stop_bits, handshake, input_queue)) {
         driver.close(handle);
+        state->last_open_failure = SERIAL_OPEN_OTHER;
         return 0;
     }
     (void)driver.set_timeouts(handle, SERIAL_TIMEOUTS);
@@ -85,6 +95,7 @@ int32_t open_serial_port(int32_t number, const char* name, int32_t baud, int32_t
     auto* record = static_cast<SerialPortRecord*>(obtain_object(state->ports, number));
     if (!record) {
         driver.close(handle);
+        state->last_open_failure = SERIAL_OPEN_OTHER;
         return 0;
     }
     record->handle = handle;

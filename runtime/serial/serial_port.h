@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/base/strings.h"   // TEMP_AT_TOP
+
 // Handshake modes of open_serial_port.
 constexpr int32_t HANDSHAKE_NONE = 0;      // RTS off until set with line 2
 constexpr int32_t HANDSHAKE_RTS_ON = 1;    // RTS on while the port is open
@@ -26,6 +28,13 @@ constexpr int32_t SERIAL_LINE_CTS = 7;
 constexpr int32_t SERIAL_LINE_XON = 8;
 constexpr int32_t SERIAL_LINE_XOFF = 9;
 
+// Why the last open_serial_port failed (serial_open_failure).
+constexpr int32_t SERIAL_OPEN_OK = 0;           // it succeeded, or no open was tried
+constexpr int32_t SERIAL_OPEN_ABSENT = 1;       // no such device (or no hardware behind it, or the console)
+constexpr int32_t SERIAL_OPEN_PERMISSION = 2;   // the device exists but this user may not open it
+constexpr int32_t SERIAL_OPEN_BUSY = 3;         // another program holds the device
+constexpr int32_t SERIAL_OPEN_OTHER = 4;        // not a serial device, or it refused its set-up
+
 // Opens and configures a device, then registers it under number (-1: a new dynamic number); 0 on failure, else the dynamic number or the device handle.
 int32_t open_serial_port(int32_t number, const char* name, int32_t baud, int32_t parity, int32_t data_bits,
                          float stop_bits, int32_t handshake, int32_t input_queue, int32_t output_queue);
@@ -35,6 +44,15 @@ int32_t serial_line_state(int32_t number, int32_t line);
 int32_t set_serial_line(int32_t number, int32_t line, int32_t value);
 // Closes an open port; -1 closes every open port.
 void close_serial_port(int32_t number);
+
+// Why the last open_serial_port failed: SERIAL_OPEN_*; SERIAL_OPEN_OK after a success.
+int32_t serial_open_failure();
+// 1 if a status read or control of the open port failed because its device went away (unplugged) since the open; else 0.
+int32_t serial_port_lost(int32_t number);
+// The open port's adapter latency timer in ms as the system reports it; 0 if unknown or not open.
+int32_t serial_latency_timer(int32_t number);
+// Writes the device path a port name leads to ("COM5": "/dev/ttyUSB0") at position; returns that position.
+int32_t serial_device_path(const char* name, int32_t position = TEMP_AT_TOP);
 
 uint32_t clock_ms();                // milliseconds since an arbitrary origin, wrapping at 2^32
 void delay_ms(int32_t milliseconds);   // waits; 0 yields the processor; a negative wait counts as 0

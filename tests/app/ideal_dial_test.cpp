@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/shell/app_state.h"
+#include "tests/app/pdf_render.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
 #include "tests/app/temp_folder.h"
@@ -76,7 +77,10 @@ TEST(EmptySeries, ATestWithoutDigitsSavesABlackPictureAndPrintsAnEmptyPage) {
         for (int x = 0; x < 1400; x += 7) all_black = all_black && picture.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_TRUE(all_black);
     EXPECT_EQ(run.printer.jobs_ended(), 1) << "an empty page is still printed";
-    EXPECT_TRUE(fs::exists(folder / "leer.pdf"));
+    ASSERT_TRUE(fs::exists(folder / "leer.pdf"));
+    const QImage page = render_page(folder / "leer.pdf", 60);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(non_white_pixels(page), 0) << "nothing on the page";
 }
 
 }  // namespace

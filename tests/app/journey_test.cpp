@@ -101,6 +101,56 @@ TEST(PortChoice, AnAnswerThatOccursInTheListButNamesNoPortLeavesNone) {
     EXPECT_EQ(run.sim.serial.sessions().size(), 2u) << "only the probe opened ports";
 }
 
+// The probe asks for COM1 to COM26 in this order, once each, and never for
+// COM27; the probe and the test open with 300 baud, no parity, 8 data bits,
+// one stop bit, no handshake and queues of 1024 bytes.
+TEST(PortChoice, TheProbeTriesCom1ToCom26AndEveryOpenUsesTheSameLine) {
+    ProgramRun run;
+    run.sim.serial.add_port("COM2");
+    run.sim.serial.add_port("COM27");
+    // The device starts with a line unlike the one asked for, so every field must be set.
+    SerialConfig driver = SimSerialDriver::default_driver_config();
+    driver.baud_rate = 9600, driver.parity = SERIAL_PARITY_EVEN, driver.byte_size = 7, driver.stop_bits = TWOSTOPBITS;
+    driver.fOutxCtsFlow = 1, driver.fRtsControl = SERIAL_CONTROL_HANDSHAKE;
+    run.sim.serial.set_driver_config("COM2", driver);
+    SimDial dial;
+    run.sim.serial.attach_dial("COM2", &dial);
+    size_t probe_calls = 0;
+    run.at(500, [&] { probe_calls = run.sim.serial.calls().size(); });
+    run.click_at(1000, GADGET_START_TOGGLE);
+    run.click_at(1500, GADGET_START_TOGGLE);
+    EXPECT_EQ(end_at(run, 1600), 0);
+    EXPECT_EQ(messages(run.dialogs), (std::vector<Message>{{"COM Port Information", "COM2 gefunden und verwenden"}}));
+
+    std::vector<std::string> probed, expected;
+    for (size_t i = 0; i < probe_calls; ++i)
+        if (run.sim.serial.calls()[i].kind == SIM_CALL_OPEN) probed.push_back(run.sim.serial.calls()[i].name);
+    for (int n = 1; n <= 26; ++n) expected.push_back("COM" + std::to_string(n));
+    EXPECT_EQ(probed, expected);
+    for (const SimSerialCall& call : run.sim.serial.calls()) EXPECT_NE(call.name, "COM27");
+
+    const std::vector<SimSession>& sessions = run.sim.serial.sessions();
+    ASSERT_EQ(sessions.size(), 2u) << "the probe's open and the test's";
+    SerialConfig line = driver;
+    line.baud_rate = 300;
+    line.fParity = 1;   // set on every open, whatever the parity
+    line.parity = SERIAL_PARITY_NONE;
+    line.byte_size = 8;
+    line.stop_bits = ONESTOPBIT;
+    line.fOutxCtsFlow = 0;
+    line.fRtsControl = SERIAL_CONTROL_DISABLE;
+    for (const SimSession& session : sessions) {
+        SCOPED_TRACE(session.name);
+        EXPECT_EQ(session.name, "COM2");
+        EXPECT_TRUE(session.queues_requested);
+        EXPECT_EQ(session.input_queue, 1024);
+        EXPECT_EQ(session.output_queue, 1024);
+        ASSERT_FALSE(session.configs_written.empty());
+        EXPECT_TRUE(session.configs_written.back() == line) << "baud " << session.configs_written.back().baud_rate;
+        EXPECT_TRUE(session.config == line);
+    }
+}
+
 TEST(SingleInstance, ASecondCopyShowsOneMessageAndEndsWithoutWindowOrPort) {
     ProgramRun run;
     run.sim.lock.set_result(INSTANCE_LOCK_ALREADY_EXISTED);

@@ -1,13 +1,11 @@
 // Printing what the lower half of the window shows, to a PDF file through
-// the simulated printer, rendered back at 600 dpi so that page pixel (x, y)
-// is pixel (x, y) of the rendering.
+// the simulated printer, rendered back (pdf_render.h).
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <cstdlib>
 #include <filesystem>
 
 #include "app/shell/app_state.h"
+#include "tests/app/pdf_render.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
 #include "tests/app/temp_folder.h"
@@ -16,29 +14,6 @@ using namespace platform::sim;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Part x..x+w-1, y..y+h-1 of the PDF's page at 600 dpi.
-QImage render(const fs::path& pdf, int x, int y, int w, int h) {
-    const fs::path out = pdf.string() + "-part";
-    const std::string command = "pdftocairo -png -r 600 -singlefile -x " + std::to_string(x) + " -y " + std::to_string(y) +
-                                " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" + pdf.string() + "' '" +
-                                out.string() + "'";
-    if (std::system(command.c_str()) != 0) return {};
-    return QImage(QString::fromStdString(out.string() + ".png"));
-}
-
-int32_t colour(const QImage& image, int x, int y) {
-    QRgb p = image.pixel(x, y);
-    return qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
-}
-
-int dark_pixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 100) ++count;
-    return count;
-}
 
 TEST(Printing, TheStripViewPrintsTheStripsOfTheSeries) {
     TempFolder folder("print");
@@ -66,15 +41,15 @@ TEST(Printing, TheStripViewPrintsTheStripsOfTheSeries) {
     for (int slot = 1; slot <= 3; ++slot) {
         SCOPED_TRACE(slot);
         const StripPixels& strip = strips[size_t(slot - 1)];
-        QImage top_left = render(pdf, 299, slot * 550 - 1, 2, 2);
-        QImage bottom_right = render(pdf, 4299, slot * 550 + 499, 2, 2);
+        QImage top_left = render_part(pdf, 299, slot * 550 - 1, 2, 2);
+        QImage bottom_right = render_part(pdf, 4299, slot * 550 + 499, 2, 2);
         ASSERT_FALSE(top_left.isNull());
-        EXPECT_EQ(colour(top_left, 0, 0), rgb(255, 255, 255)) << "paper around the strip";
-        EXPECT_EQ(colour(top_left, 1, 1), strip.at(0, 0));
-        EXPECT_EQ(colour(bottom_right, 0, 0), strip.at(1399, 149));
-        EXPECT_EQ(colour(bottom_right, 1, 1), rgb(255, 255, 255));
+        EXPECT_EQ(colour_at(top_left, 0, 0), rgb(255, 255, 255)) << "paper around the strip";
+        EXPECT_EQ(colour_at(top_left, 1, 1), strip.at(0, 0));
+        EXPECT_EQ(colour_at(bottom_right, 0, 0), strip.at(1399, 149));
+        EXPECT_EQ(colour_at(bottom_right, 1, 1), rgb(255, 255, 255));
     }
-    QImage below = render(pdf, 300, 4 * 550, 4000, 500);
+    QImage below = render_part(pdf, 300, 4 * 550, 4000, 500);
     EXPECT_EQ(dark_pixels(below), 0) << "no fourth strip";
 }
 
@@ -93,17 +68,17 @@ TEST(Printing, TheHelpViewPrintsBothPicturesAndTheWiringTable) {
     EXPECT_TRUE(still_help);
     ASSERT_TRUE(fs::exists(pdf));
     // The two pictures, stretched to 4500 x 1000, with their black drawings.
-    EXPECT_GT(dark_pixels(render(pdf, 130, 100, 4500, 1000)), 10000);
-    EXPECT_GT(dark_pixels(render(pdf, 130, 1400, 4500, 1000)), 10000);
-    EXPECT_EQ(dark_pixels(render(pdf, 130, 1120, 4500, 260)), 0) << "paper between the pictures";
+    EXPECT_GT(dark_pixels(render_part(pdf, 130, 100, 4500, 1000)), 10000);
+    EXPECT_GT(dark_pixels(render_part(pdf, 130, 1400, 4500, 1000)), 10000);
+    EXPECT_EQ(dark_pixels(render_part(pdf, 130, 1120, 4500, 260)), 0) << "paper between the pictures";
     // The heading, the column titles and rows 1..7 in "Arial" 60 (80 pixels high).
-    EXPECT_GT(dark_pixels(render(pdf, 130, 2700, 3000, 80)), 2000) << "heading";
+    EXPECT_GT(dark_pixels(render_part(pdf, 130, 2700, 3000, 80)), 2000) << "heading";
     for (int x : {130, 1530, 2200, 2440, 2680, 2930, 3430})
-        EXPECT_GT(dark_pixels(render(pdf, x, 2900, 150, 80)), 200) << "column title at " << x;
+        EXPECT_GT(dark_pixels(render_part(pdf, x, 2900, 150, 80)), 200) << "column title at " << x;
     for (int row = 1; row <= 7; ++row)
-        EXPECT_GT(dark_pixels(render(pdf, 130, 2900 + 100 * row, 400, 80)), 200) << "row " << row;
-    EXPECT_GT(dark_pixels(render(pdf, 3430, 3200, 400, 80)), 200) << "remark of row 3";
-    EXPECT_EQ(dark_pixels(render(pdf, 1530, 3000, 400, 80)), 0) << "row 1 has no maker";
+        EXPECT_GT(dark_pixels(render_part(pdf, 130, 2900 + 100 * row, 400, 80)), 200) << "row " << row;
+    EXPECT_GT(dark_pixels(render_part(pdf, 3430, 3200, 400, 80)), 200) << "remark of row 3";
+    EXPECT_EQ(dark_pixels(render_part(pdf, 1530, 3000, 400, 80)), 0) << "row 1 has no maker";
 }
 
 TEST(Printing, ACancelledDialogPrintsNothing) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstring>
+#include <latch>
 #include <memory>
 #include <set>
 #include <thread>
@@ -195,28 +195,37 @@ TEST(BlockPool, LockedPoolServesSeveralThreads) {
 }
 
 namespace {
+constexpr int ONCE_THREADS = 6;
 std::atomic<int> g_once_calls{0};
 std::atomic<int> g_once_finished{0};
-void slow_initialiser() {
+std::latch* g_all_entered = nullptr;
+// Holds until every thread has come to run_once, so the others surely call
+// it while the initialiser is still running.
+void held_initialiser() {
     g_once_calls++;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    g_all_entered->wait();
     g_once_finished = 1;
 }
 }  // namespace
 
 TEST(RunOnce, RunsOnceAndLateCallersWaitUntilItHasRun) {
     volatile int32_t flag = 0;
+    g_once_calls = 0, g_once_finished = 0;
+    std::latch all_entered(ONCE_THREADS);
+    g_all_entered = &all_entered;
     std::atomic<int> saw_unfinished{0};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 6; ++t)
+    for (int t = 0; t < ONCE_THREADS; ++t)
         threads.emplace_back([&] {
-            run_once(&flag, slow_initialiser);
+            all_entered.count_down();
+            run_once(&flag, held_initialiser);
             if (g_once_finished == 0) saw_unfinished++;
         });
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(g_once_calls, 1);
     EXPECT_EQ(saw_unfinished, 0);
     EXPECT_EQ(flag, 2);
-    run_once(&flag, slow_initialiser);
+    run_once(&flag, held_initialiser);
     EXPECT_EQ(g_once_calls, 1);
+    g_all_entered = nullptr;
 }

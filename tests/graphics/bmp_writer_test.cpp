@@ -1,5 +1,6 @@
 // The BMP writer: headers byte for byte, every depth read back, failures
 // that leave no file behind.
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -33,6 +34,43 @@ protected:
         return handle ? picture(image_pixels(handle)) : Rows{"unreadable"};
     }
 };
+
+// Mean absolute difference per channel between an image and a saved file of it.
+double mean_error(const PixelBuffer* original, const std::string& path) {
+    const Bytes file = read_bytes(path);
+    ImageHandle back = load_image_from_memory(98, file.data(), file.size());
+    const PixelBuffer* p = image_pixels(back);
+    double sum = 0;
+    for (int32_t y = 0; y < p->height; ++y)
+        for (int32_t x = 0; x < p->width; ++x)
+            for (int c = 0; c < 3; ++c) sum += std::abs(pixel_at(p, x, y)[c] - pixel_at(original, x, y)[c]);
+    return sum / (3.0 * p->width * p->height);
+}
+
+// The grey levels a learned palette of 2^depth entries starts from, back in
+// linear values: entry i is g = round(255 * (v / 255)^(1 / 1.8)), v = i * 256 / n,
+// and comes back as floor(256 * (g / 255)^1.8), at most 255.
+std::set<int32_t> grey_ramp(int32_t depth) {
+    std::set<int32_t> levels;
+    const int32_t n = 1 << depth;
+    for (int32_t i = 0; i < n; ++i) {
+        const double g = std::round(255.0 * std::pow((i * 256 / n) / 255.0, 1 / 1.8));
+        levels.insert(std::min(255, int32_t(std::floor(256.0 * std::pow(g / 255.0, 1.8)))));
+    }
+    levels.erase(0), levels.erase(255);  // black and white could be a picture's own colours
+    return levels;
+}
+
+// Colour-table entries of a saved file that are still grey levels of the start ramp.
+int32_t ramp_entries_kept(const Bytes& file, int32_t depth) {
+    const std::set<int32_t> ramp = grey_ramp(depth);
+    int32_t kept = 0;
+    for (int32_t i = 0; i < (1 << depth); ++i) {
+        const uint8_t* entry = &file[54 + 4 * size_t(i)];
+        kept += entry[0] == entry[1] && entry[1] == entry[2] && ramp.count(entry[0]) ? 1 : 0;
+    }
+    return kept;
+}
 
 TEST_F(BmpWriterTest, TheStripFileHasExactHeadersAndTheBottomLineFirst) {
     PixelBuffer* strip = image_pixels(create_image(41, 1400, 1600));
@@ -81,9 +119,9 @@ TEST_F(BmpWriterTest, EveryDepthReadsBackAsThePictureSaved) {
         const Rows* rows;
         int32_t image_depth;
     };
+    // Palettes of 4 and 8 bits are learned, so only these depths keep every colour.
     for (const Case& c : {Case{24, &colourful, 24}, Case{32, &colourful, 24}, Case{24, &colourful, 32},
-                          Case{32, &colourful, 32}, Case{8, &colourful, 24}, Case{4, &colourful, 32},
-                          Case{1, &black_and_white, 24}}) {
+                          Case{32, &colourful, 32}, Case{1, &black_and_white, 24}}) {
         painted(7, *c.rows, c.image_depth);
         const std::string path = dir.file("round.bmp");
         ASSERT_EQ(save_image(7, path.c_str(), FORMAT_BMP, 7, c.depth), 1);
@@ -113,7 +151,7 @@ TEST_F(BmpWriterTest, OneBitGoesByLuma) {
     EXPECT_EQ(file[62], 0x80);  // green (luma 182) is white, red (54) black
 }
 
-TEST_F(BmpWriterTest, AnImageLoadedFrom8BitsIsSavedAt8Bits) {
+TEST_F(BmpWriterTest, AnImageLoadedFrom8BitsIsSavedAt8BitsWithAPaletteLearnedAnew) {
     const Rows rows = {"#b", "wg"};
     BmpLayout s;
     s.width = 2, s.height = 2, s.bits = 8, s.palette = basic_palette(), s.pixels = dib_rows(rows, 8);
@@ -121,38 +159,71 @@ TEST_F(BmpWriterTest, AnImageLoadedFrom8BitsIsSavedAt8Bits) {
     load_image_from_memory(10, source.data(), source.size());
     const std::string path = dir.file("eight.bmp");
     ASSERT_EQ(save_image_bmp(10, path.c_str()), 1);
-    EXPECT_EQ(u16(read_bytes(path), 28), 8u);
-    EXPECT_EQ(read_back(path), rows);
+    const Bytes file = read_bytes(path);
+    EXPECT_EQ(u16(file, 28), 8u);
+    EXPECT_GE(ramp_entries_kept(file, 8), 100) << "not the loaded palette: most of the learning's start is left";
 }
 
-TEST_F(BmpWriterTest, AFewColoursSurviveEveryPaletteDepthExactly) {
-    // 16 colours that differ a little, where a learned palette would blur them.
+// Depth -1 writes at the depth the picture was loaded from; a depth the
+// writer has no layout for (2, 16) is refused, not changed into another.
+TEST_F(BmpWriterTest, AnImageIsSavedAtItsSourceDepthOrNotAtAll) {
+    const Rows rows = {"#b", "wg"};
+    struct Case {
+        uint16_t bits;
+        uint32_t saved_bits;  // 0: refused
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 0}, Case{4, 4}, Case{8, 8}, Case{16, 0}, Case{24, 24}, Case{32, 32}}) {
+        BmpLayout s;
+        s.width = 2, s.height = 2, s.bits = c.bits, s.pixels = dib_rows(rows, c.bits);
+        if (c.bits == 1) s.pixels = dib_rows({"#.", ".#"}, 1, false, "b#"), s.palette = {0x000000, 0x0000FF};
+        if (c.bits == 2) s.palette = {0x000000, 0x0000FF, 0xFF0000, 0xFFFFFF};
+        if (c.bits == 4 || c.bits == 8) s.palette = basic_palette();
+        const Bytes source = bmp_file(s);
+        ASSERT_NE(load_image_from_memory(10, source.data(), source.size()), 0u) << c.bits;
+        ASSERT_EQ(image_record(10)->source_depth, c.bits);
+        const std::string path = dir.file("source_depth.bmp");
+        fs::remove(path);
+        EXPECT_EQ(save_image_bmp(10, path.c_str()), c.saved_bits ? 1 : 0) << c.bits;
+        EXPECT_EQ(save_image(10, path.c_str(), FORMAT_BMP, 7, -1), c.saved_bits ? 1 : 0) << c.bits;
+        if (c.saved_bits == 0) {
+            EXPECT_FALSE(fs::exists(path)) << c.bits;
+            continue;
+        }
+        EXPECT_EQ(u16(read_bytes(path), 28), c.saved_bits);
+    }
+}
+
+// A picture of few colours gets a learned palette like any other: most
+// entries of an 8-bit palette are still the grey ramp the learning starts
+// from, and the pixels come back close to, not exactly as, they were.
+TEST_F(BmpWriterTest, AFewColoursStillGetALearnedPalette) {
     const int32_t width = 16, height = 3;
     PixelBuffer* p = image_pixels(create_image(11, width, height));
     for (int32_t x = 0; x < width; ++x)
         for (int32_t y = 0; y < height; ++y) set_rgb(p, x, y, uint32_t(0x102030 + x * 0x010203 + (x % 3) * 0x070000));
-    for (int32_t depth : {8, 4}) {
+    struct Case {
+        int32_t depth;
+        int32_t ramp_entries_at_least;
+        double mean_error_below;
+    };
+    for (const Case& c : {Case{8, 100, 6.0}, Case{4, 0, 12.0}}) {
         const std::string path = dir.file("few.bmp");
-        ASSERT_EQ(save_image(11, path.c_str(), FORMAT_BMP, 7, depth), 1);
+        ASSERT_EQ(save_image(11, path.c_str(), FORMAT_BMP, 7, c.depth), 1);
         const Bytes file = read_bytes(path);
-        ImageHandle back = load_image_from_memory(12, file.data(), file.size());
-        for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x) EXPECT_EQ(rgb_at(image_pixels(back), x, y), rgb_at(p, x, y)) << depth;
+        EXPECT_GE(ramp_entries_kept(file, c.depth), c.ramp_entries_at_least) << c.depth;
+        EXPECT_LT(mean_error(p, path), c.mean_error_below) << c.depth;
         // The colour table is sorted by green.
-        for (int32_t i = 1; i < (1 << depth); ++i) EXPECT_LE(file[54 + 4 * (i - 1) + 1], file[54 + 4 * i + 1]);
+        for (int32_t i = 1; i < (1 << c.depth); ++i) EXPECT_LE(file[54 + 4 * (i - 1) + 1], file[54 + 4 * i + 1]);
     }
-}
-
-// Mean absolute difference per channel between an image and a saved file of it.
-double mean_error(const PixelBuffer* original, const std::string& path) {
-    const Bytes file = read_bytes(path);
-    ImageHandle back = load_image_from_memory(98, file.data(), file.size());
-    const PixelBuffer* p = image_pixels(back);
-    double sum = 0;
-    for (int32_t y = 0; y < p->height; ++y)
-        for (int32_t x = 0; x < p->width; ++x)
-            for (int c = 0; c < 3; ++c) sum += std::abs(pixel_at(p, x, y)[c] - pixel_at(original, x, y)[c]);
-    return sum / (3.0 * p->width * p->height);
+    // One colour alone: its first presentation moves a neuron all the way to
+    // it and every later move goes towards it, so it is kept exactly.
+    PixelBuffer* one = image_pixels(create_image(12, 5, 4));
+    fill_rgb(one, 0x3A7F15);
+    for (int32_t depth : {8, 4}) {
+        const std::string path = dir.file("one.bmp");
+        ASSERT_EQ(save_image(12, path.c_str(), FORMAT_BMP, 7, depth), 1);
+        EXPECT_EQ(mean_error(one, path), 0.0) << depth;
+    }
 }
 
 TEST_F(BmpWriterTest, ALearnedPaletteStaysCloseToManyColours) {

@@ -121,7 +121,15 @@ TEST_F(ImageMagickTest, ItReadsEveryDepthWeWrite) {
         const int32_t number = c.many_colours ? 2 : 1;
         const std::string path = dir.file("ours.bmp");
         ASSERT_EQ(save_image(number, path.c_str(), FORMAT_BMP, 7, c.depth), 1);
-        EXPECT_EQ(read_with_convert(dir.file("ours.rgb"), path), colours_of(original));
+        // 24 and 32 bits keep every colour; 4 and 8 bits hold the colours of
+        // their learned palette, which convert must read as we do.
+        const Bytes bytes = read_bytes(path);
+        ImageHandle ours = load_image_from_memory(5, bytes.data(), bytes.size());
+        ASSERT_NE(ours, 0u);
+        if (c.depth >= 24) {
+            EXPECT_EQ(colours_of(image_pixels(ours)), colours_of(original));
+        }
+        EXPECT_EQ(read_with_convert(dir.file("ours.rgb"), path), colours_of(image_pixels(ours)));
     }
     // One bit: black and white stay black and white.
     PixelBuffer* mono = image_pixels(create_image(4, 9, 3));

@@ -138,14 +138,52 @@ TEST_F(RuntimeTest, RunsClipAtEveryEdge) {
     EXPECT_EQ(picture(canvas.pixels()), (Rows{"###..", "..###", "....."}));
 }
 
+// Each shape on its own canvas, so a wrong pixel names its shape; the
+// sanitizers watch every write besides.
 TEST_F(RuntimeTest, HugeCoordinatesDrawOnlyWhatIsInside) {
-    Canvas canvas(4, 4);
-    raster_apply_colour(canvas.r(), RED);
-    raster_box(canvas.r(), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
-    raster_line(canvas.r(), INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
-    raster_line(canvas.r(), INT32_MAX, 0, INT32_MIN, 3);
-    raster_set_mode(canvas.r(), MODE_OUTLINED);
-    raster_box(canvas.r(), INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
-    SUCCEED();  // the sanitizers watch every write
+    struct Case {
+        const char* name;
+        void (*draw)(RasterState* r);
+        Rows expected;
+    };
+    const Case cases[] = {
+        // From INT32_MIN, INT32_MAX wide and high: it ends at -2, left of and above the canvas.
+        {"box ending before the canvas", [](RasterState* r) { raster_box(r, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX); },
+         {"....", "....", "....", "...."}},
+        // Slope exactly 1 through the origin.
+        {"diagonal", [](RasterState* r) { raster_line(r, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX); },
+         {"#...", ".#..", "..#.", "...#"}},
+        // y = 3 (INT32_MAX - x) / (2^32 - 1) is just below 1.5 for x 0..3: row 1.
+        {"nearly level", [](RasterState* r) { raster_line(r, INT32_MAX, 0, INT32_MIN, 3); },
+         {"....", "####", "....", "...."}},
+        // Negative sizes reach left and up from x - 1 and y - 1: from INT32_MAX
+        // the outline's near edges lie at -1, outside.
+        {"outline from the far end",
+         [](RasterState* r) {
+             raster_set_mode(r, MODE_OUTLINED);
+             raster_box(r, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
+         },
+         {"....", "....", "....", "...."}},
+        // From 4, 4 reaching back INT32_MIN: only its right and bottom edges, at 3, are inside.
+        {"outline ending inside",
+         [](RasterState* r) {
+             raster_set_mode(r, MODE_OUTLINED);
+             raster_box(r, 4, 4, INT32_MIN, INT32_MIN);
+         },
+         {"...#", "...#", "...#", "####"}},
+        // From the origin INT32_MAX wide and high: its left and top edges.
+        {"outline starting inside",
+         [](RasterState* r) {
+             raster_set_mode(r, MODE_OUTLINED);
+             raster_box(r, 0, 0, INT32_MAX, INT32_MAX);
+         },
+         {"####", "#...", "#...", "#..."}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(4, 4);
+        raster_apply_colour(canvas.r(), RED);
+        c.draw(canvas.r());
+        EXPECT_EQ(picture(canvas.pixels()), c.expected) << c.name;
+    }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The real (Qt) text question, message box and file dialog, driven by key
 // presses and clicks while they wait in their own event loops.
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -146,6 +147,27 @@ TEST_F(QtDialogTest, SaveDialogTakesAnExistingFileWithoutAsking) {
     });
     EXPECT_EQ(text_at(ask_save_file_name("t", existing.c_str(), "Image (*.BMP)", 0)), existing);
     EXPECT_FALSE(asked);
+}
+
+// Choosing the second file type gives the proposed name that type's
+// extension, and the answer tells which type was chosen.
+TEST_F(QtDialogTest, ChoosingAnotherFileTypeChangesTheNamesExtension) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string stem = folder.path().toStdString() + "/NS-Prüfstreifen";
+    QString typed;
+    when_modal([&](QWidget* dialog) {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(1);
+        Q_EMIT types->activated(1);   // as a choice made with the mouse
+        typed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const int32_t chosen = ask_save_file_name("t", (stem + ".bmp").c_str(), "Image (*.BMP)||Messwerte CSV (*.csv)|*.csv", 0);
+    EXPECT_EQ(typed, QStringLiteral("NS-Prüfstreifen.csv"));
+    EXPECT_EQ(text_at(chosen), stem + ".csv");
+    EXPECT_EQ(chosen_pattern_index(), 1);
 }
 
 }  // namespace

@@ -154,6 +154,33 @@ TEST_F(WindowTest, FreeingAnOpenScrollAreaTakesItsCanvasOffTheStack) {
     EXPECT_EQ(control(2)->parentWidget(), window(0));
 }
 
+// A control that cannot be made (here: no parent left on the gadget stack)
+// fails before its number is taken, so the live gadget of that number stays.
+TEST_F(WindowTest, AFailedCreationLeavesTheLiveGadgetOfItsNumber) {
+    using Create = NativeHandle (*)();
+    const std::pair<const char*, Create> kinds[] = {
+        {"button", [] { return create_button(7, 0, 0, 40, 20, "new"); }},
+        {"text", [] { return create_text(7, 0, 0, 40, 20, "new"); }},
+        {"image", [] { return create_image_gadget(7, 0, 0, 10, 10, 0); }},
+        {"track bar", [] { return create_track_bar(7, 0, 0, 100, 30, 0, 10); }},
+        {"list view", [] { return create_list_view(7, 0, 0, 100, 50, "new", 50); }},
+        {"scroll area", [] { return create_scroll_area(7, 0, 0, 100, 50, 200, 50, 10, SCROLL_NO_BORDER); }},
+    };
+    open_window();
+    NativeHandle old = create_text(7, 5, 5, 60, 20, "old");
+    ASSERT_NE(old, 0);
+    pop_gadget_stack();   // the window leaves the stack: no parent for new controls
+    for (const auto& [kind, create] : kinds) {
+        EXPECT_EQ(create(), 0) << kind;
+        EXPECT_EQ(gadget_handle(7), old) << kind;
+        EXPECT_EQ(gadget_kind(7), GADGET_KIND_TEXT) << kind;
+        EXPECT_EQ(text_at(get_gadget_text(7)), "old") << kind;
+    }
+    push_gadget_stack(0);
+    ASSERT_NE(create_button(7, 0, 0, 40, 20, "new"), 0) << "with a parent the number is taken over";
+    EXPECT_EQ(gadget_kind(7), GADGET_KIND_BUTTON);
+}
+
 TEST_F(WindowTest, TabAndShiftTabMoveTheFocusAndWrapAround) {
     QWidget* native = open_window();
     create_button(1, 10, 10, 50, 20, "a");

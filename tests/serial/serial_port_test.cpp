@@ -274,6 +274,45 @@ TEST_F(SerialPorts, StatusReadsAreFreshAndAFailedReadIsZero) {
     for (int32_t line : {4, 5, 6, 7}) EXPECT_EQ(serial_line_state(0, line), 0) << "unplugged, line " << line;
 }
 
+TEST_F(SerialPorts, TheLastOpenSaysWhyItFailed) {
+    sim_.serial.add_port("COM5", SIM_PORT_DENIED);
+    sim_.serial.add_port("COM6", SIM_PORT_BUSY);
+    sim_.serial.set_faults("COM2", SIM_FAULT_WRITE_CONFIG);
+    EXPECT_EQ(serial_open_failure(), SERIAL_OPEN_OK) << "no open tried yet";
+    struct Case {
+        const char* name;
+        int32_t failure;
+    };
+    const Case cases[] = {{"COM5", SERIAL_OPEN_PERMISSION}, {"COM1", SERIAL_OPEN_OK},     {"COM6", SERIAL_OPEN_BUSY},
+                          {"COM1", SERIAL_OPEN_BUSY},       {"COM9", SERIAL_OPEN_ABSENT}, {nullptr, SERIAL_OPEN_ABSENT},
+                          {"COM2", SERIAL_OPEN_OTHER}};   // opened, but refused its set-up
+    for (const Case& c : cases) {
+        const bool opened = open_app(c.name && std::string(c.name) == "COM1" ? 1 : 0, c.name) != 0;
+        EXPECT_EQ(opened, c.failure == SERIAL_OPEN_OK) << (c.name ? c.name : "null");
+        EXPECT_EQ(serial_open_failure(), c.failure) << (c.name ? c.name : "null");
+    }
+}
+
+TEST_F(SerialPorts, APulledAdapterIsLostUntilItsPortIsClosed) {
+    SimDial dial;
+    dial.pause(10).unplug();
+    sim_.serial.attach_dial("COM1", &dial);
+    sim_.serial.set_latency_timer("COM1", 16);
+    ASSERT_NE(open_app(0, "COM1"), 0);
+    EXPECT_EQ(serial_latency_timer(0), 16);
+    EXPECT_EQ(serial_port_lost(0), 0);
+    sim_.clock.advance(10);
+    EXPECT_EQ(serial_line_state(0, SERIAL_LINE_DCD), 0);
+    EXPECT_EQ(serial_port_lost(0), 1);
+    close_serial_port(0);
+    EXPECT_EQ(serial_port_lost(0), 0);
+    EXPECT_EQ(serial_latency_timer(0), 0);
+    int32_t top = temp_top();
+    EXPECT_STREQ(temp_text(serial_device_path("COM21")), "/dev/ttyACM0");
+    EXPECT_STREQ(temp_text(serial_device_path("")), "");
+    reset_temp(top);
+}
+
 TEST_F(SerialPorts, OperationsOnNumbersThatAreNotOpenDoNothing) {
     close_serial_port(0);
     close_serial_port(5);

@@ -1,7 +1,8 @@
 // Pictures of the program for a person to look at: the whole program runs on
 // the simulated platform (a dial dials 2, 5 and 0) and the main window is
 // grabbed with Qt at chosen moments; both views are printed to PDF files
-// too. Usage: app_screenshots <folder>.
+// too. A second run dials 2 to 0 with one digit too slow and shows and
+// prints the report and saves its values as CSV. Usage: app_screenshots <folder>.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
@@ -19,10 +20,8 @@ void grab(const std::string& file) {
     if (window && window->grab().save(QString::fromStdString(file))) std::printf("%s\n", file.c_str());
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-    const std::string folder = argc > 1 ? argv[1] : ".";
+int strips_and_help(const std::string& folder) {
     ProgramRun run;
     SimDial dial;
     dial.start_at(run.start_reading() + 2000).digit(2).pause(900).digit(5).pause(900).digit(0).pause(900);
@@ -44,4 +43,38 @@ int main(int argc, char** argv) {
     run.click_at(end + 380, GADGET_PRINT);
     run.click_at(end + 400, GADGET_END);
     return run.run();
+}
+
+int series_report(const std::string& folder) {
+    ProgramRun run;
+    SimDial dial;
+    dial.start_at(run.start_reading() + 2000);
+    for (int digit : {2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+        DialTiming timing;
+        if (digit == 6) timing.break_ms = 70, timing.make_ms = 45;   // a governor running slow
+        if (digit == 3) timing.first_break_ms = 85;                   // a slow first pulse, still in tolerance
+        dial.digit(digit, timing).pause(700);
+    }
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.printer.answer_print(folder + "/print-report.pdf");
+    run.click_at(1000, GADGET_START_TOGGLE);
+    const uint32_t end = 2000 + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    run.click_at(end + 50, GADGET_REPORT);
+    run.at(end + 100, [&] { grab(folder + "/report.png"); });
+    run.click_at(end + 150, GADGET_PRINT);
+    run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+    run.dialogs.answer_file(folder + "/series.csv", 1).answer_message(platform::ANSWER_OK);
+    run.click_at(end + 180, GADGET_SAVE);
+    run.click_at(end + 200, GADGET_END);
+    return run.run();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string folder = argc > 1 ? argv[1] : ".";
+    const int strips = strips_and_help(folder);
+    const int report = series_report(folder);
+    return strips != 0 ? strips : report;
 }

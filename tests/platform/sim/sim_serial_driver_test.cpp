@@ -83,6 +83,58 @@ TEST(SimSerialDriver, AnUnpluggedAdapterFailsEveryRequest) {
     EXPECT_EQ(sim.serial.status_reads(), 2u);
 }
 
+TEST(SimSerialDriver, AFailedOpenSaysWhyAndTheCallRecordsIt) {
+    SimSerialDriver driver;
+    driver.add_port("COM5");
+    driver.add_port("COM6", SIM_PORT_BUSY);
+    driver.add_port("COM7", SIM_PORT_DENIED);
+    driver.add_port("COM8", SIM_PORT_ABSENT);
+    const SerialHandle held = driver.open("COM5");
+    ASSERT_NE(held, 0);
+    struct Case {
+        const char* name;
+        SerialOpenFailure failure;
+    };
+    const Case cases[] = {{"COM5", SERIAL_FAILURE_BUSY},   // already open
+                          {"COM6", SERIAL_FAILURE_BUSY},
+                          {"COM7", SERIAL_FAILURE_PERMISSION},
+                          {"COM8", SERIAL_FAILURE_ABSENT},
+                          {"COM9", SERIAL_FAILURE_ABSENT}};
+    for (const Case& c : cases) {
+        const SerialOpenResult result = driver.open_detailed(c.name);
+        EXPECT_EQ(result.handle, 0) << c.name;
+        EXPECT_EQ(result.failure, c.failure) << c.name;
+        EXPECT_EQ(driver.calls().back().failure, c.failure) << c.name;
+        EXPECT_FALSE(driver.calls().back().succeeded) << c.name;
+    }
+    EXPECT_EQ(driver.device_path("COM5"), "/dev/ttyUSB0");
+}
+
+TEST(SimSerialDriver, APulledAdapterLosesItsSessionForGoodAndOpensAgainOnceBack) {
+    SimPlatform sim;
+    SimDial dial;
+    dial.pause(100).unplug().pause(100).plug_in();
+    sim.serial.add_port("COM5");
+    sim.serial.set_latency_timer("COM5", 16);
+    sim.serial.attach_dial("COM5", &dial);
+    const SerialHandle first = sim.serial.open("COM5");
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(sim.serial.latency_timer_ms(first), 16);
+    uint32_t bits = 0;
+    EXPECT_TRUE(sim.serial.modem_status(first, &bits));
+    EXPECT_FALSE(sim.serial.lost(first));
+    sim.clock.advance(150);   // pulled
+    EXPECT_FALSE(sim.serial.modem_status(first, &bits));
+    EXPECT_TRUE(sim.serial.lost(first));
+    sim.serial.close(first);
+    EXPECT_EQ(sim.serial.open_detailed("COM5").failure, SERIAL_FAILURE_ABSENT) << "still pulled";
+    sim.clock.advance(50);    // plugged in again
+    const SerialHandle second = sim.serial.open("COM5");
+    ASSERT_NE(second, 0);
+    EXPECT_TRUE(sim.serial.modem_status(second, &bits));
+    EXPECT_FALSE(sim.serial.lost(second));
+}
+
 TEST(SimSerialDriver, RecordsEveryRequestOfASessionAfterTheClose) {
     SimSerialDriver driver;
     driver.add_port("COM1");

@@ -1,0 +1,96 @@
+#include "app/report/report.h"
+#include "app/shell/app_state.h"
+#include "runtime/base/strings.h"
+#include "runtime/graphics/text_file.h"
+#include "runtime/gui/gui.h"
+
+// Measured values for a spreadsheet: UTF-8 with a byte-order mark (so a
+// spreadsheet opened by double-click takes it as UTF-8), semicolons,
+// decimal comma, one row per pulse with every digit-wide value repeated, so
+// the rows can be filtered without reading sections.
+namespace {
+
+constexpr const char* HEADER =
+    "Platz;Impuls;öffnet ms;schließt ms;Öffnung ms;Schließung ms;Periode ms;Impulse;Ziffer;Frequenz Hz;"
+    "nsi zu %;nsa vor ms;nsa nach ms;nsr vor ms;nsr nach ms;größte Messlücke ms;verlorene Flanken;Urteil";
+
+void field_separator() { append_temp(";"); }
+
+void number_field(int32_t value) {
+    field_separator();
+    if (value != NOT_MEASURED) int_to_text(value);
+}
+
+// A text field, quoted when it holds a separator, a quote or a line break.
+void text_field(const char* text) {
+    field_separator();
+    bool quote = false;
+    for (const char* c = text; *c; ++c) quote = quote || *c == ';' || *c == '"' || *c == '\n' || *c == '\r';
+    if (!quote) {
+        append_temp(text);
+        return;
+    }
+    append_temp("\"");
+    for (const char* c = text; *c; ++c) {
+        const char one[3] = {*c, *c == '"' ? '"' : '\0', '\0'};
+        append_temp(one);
+    }
+    append_temp("\"");
+}
+
+// A read-out as the gauge showed it, with a decimal comma.
+void decimal_field(const char* text) {
+    char converted[READOUT_TEXT_BYTES] = {};
+    for (int32_t i = 0; i + 1 < READOUT_TEXT_BYTES && text[i]; ++i) converted[i] = text[i] == '.' ? ',' : text[i];
+    text_field(converted);
+}
+
+// The values every row of a digit repeats, from "Impulse" to "Urteil".
+void digit_fields(const ReportRow& row) {
+    number_field(row.pulses);
+    number_field(row.digit >= 0 ? row.digit : NOT_MEASURED);
+    decimal_field(row.frequency_text);
+    decimal_field(row.closed_text);
+    number_field(row.nsa_before_ms);
+    number_field(row.nsa_after_ms);
+    number_field(row.nsr_before_ms);
+    number_field(row.nsr_after_ms);
+    number_field(row.largest_gap_ms);
+    number_field(row.lost_edges >= 0 ? row.lost_edges : NOT_MEASURED);
+    field_separator();
+    digit_verdict(row.faults);   // written at the top, after the fields so far; its words hold no separator
+}
+
+void pulse_row(const ReportRow& row, const SeriesDigit& d, int32_t pulse) {
+    const int32_t open = 2 * pulse, close = open + 1, next = open + 2;
+    int_to_text(row.slot);
+    number_field(pulse + 1);
+    number_field(d.nsi_ms[open]);
+    number_field(close < d.nsi_edges ? d.nsi_ms[close] : NOT_MEASURED);
+    number_field(close < d.nsi_edges ? d.nsi_ms[close] - d.nsi_ms[open] : NOT_MEASURED);
+    number_field(next < d.nsi_edges ? d.nsi_ms[next] - d.nsi_ms[close] : NOT_MEASURED);
+    number_field(next < d.nsi_edges ? d.nsi_ms[next] - d.nsi_ms[open] : NOT_MEASURED);
+    digit_fields(row);
+    append_temp("\r\n");
+}
+
+}  // namespace
+
+void save_series_csv(int32_t file_name) {
+    StringVar name = nullptr;   // the rows are written behind the name, which they would extend
+    make_string(&name, temp_text(file_name));
+    const int32_t start = temp_top();
+    append_temp("\xEF\xBB\xBF");
+    append_temp(HEADER);
+    append_temp("\r\n");
+    for (int32_t i = 0; i < report_rows(); ++i) {
+        const ReportRow row = report_row(i);
+        const SeriesDigit& d = app.series[row.slot - 1];
+        for (int32_t pulse = 0; 2 * pulse < d.nsi_edges; ++pulse) pulse_row(row, d, pulse);
+    }
+    const int32_t saved = save_text_file(string_text(name), temp_text(start));
+    reset_temp(start);
+    free_string(&name);
+    if (saved == 0) show_message("Fehler !", "Prüfstreifen wurde nicht gespeichert", 0);
+    else show_message("Erfolg !", "Prüfstreifen wurde gespeichert", 0);
+}

@@ -1,0 +1,14 @@
+// Telling the user why a port cannot be used: advice added after the
+// program's own message (after a blank line), and one line per fault on
+// standard error, starting with "waehlprobe: " and naming the device.
+#pragma once
+#include <cstdint>
+
+// After a failed probe open: a device refused for lack of rights or held by another program is remembered in port_faults and reported on standard error.
+void note_refused_port(const char* port_name);
+// Appends the advice for an open failure (SERIAL_OPEN_*) of the port to the temporary area; nothing for failures without advice. Reports it on standard error.
+void append_open_advice(int32_t failure, const char* port_name);
+// At switch-off, after a lost port (adapter pulled) was closed: says so in a message box and on standard error.
+void tell_lost_connection();
+// At test start, once per run: when the adapter's latency timer stays above 1 ms, tells the user how to lower it.
+void tell_slow_adapter();

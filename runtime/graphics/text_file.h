@@ -1,0 +1,7 @@
+// Text files: a text saved by the BMP writer's rules. The file is created
+// (replacing an existing regular file), written and closed; when a write
+// falls short or the close fails, the file is deleted. Results: 1 or 0.
+#pragma once
+#include <cstdint>
+
+int32_t save_text_file(const char* file_name, const char* text);   // the text's bytes without its NUL; 1 or 0

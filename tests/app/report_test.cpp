@@ -1,0 +1,522 @@
+// The series report: digits kept per strip slot, the rows and summary read
+// back, the drawn report, the report printed, and the CSV export parsed back
+// against the simulated dial's true edges.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/report/report.h"
+#include "app/shell/app_state.h"
+#include "runtime/base/strings.h"
+#include "tests/app/program_run.h"
+#include "tests/app/strip_pixels.h"
+#include "tests/app/temp_folder.h"
+
+using namespace platform::sim;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A row as plain values and texts, copied out during the run.
+struct Row {
+    ReportRow values;
+    std::string frequency, closed, verdict, note;
+};
+
+struct Summary {
+    ReportSummary values;
+    std::string verdict;
+};
+
+std::string take_temp(int32_t start) {
+    std::string text = temp_text(start);
+    reset_temp(start);
+    return text;
+}
+
+std::vector<Row> read_rows() {
+    std::vector<Row> rows;
+    for (int32_t i = 0; i < report_rows(); ++i) {
+        Row row{report_row(i), "", "", "", ""};
+        row.frequency = row.values.frequency_text;
+        row.closed = row.values.closed_text;
+        row.verdict = take_temp(digit_verdict(row.values.faults));
+        row.note = take_temp(timing_note(row.values));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Summary read_summary() {
+    Summary summary{report_summary(), ""};
+    summary.verdict = take_temp(series_verdict(summary.values));
+    return summary;
+}
+
+// The series 2 to 0: digit 3 with a slow first break, digit 4 with nsr back
+// at rest 30 ms before the last closing, digit 5 too slow, digit 7 with too
+// short a make; the others as a good dial.
+struct ReportedSeries {
+    static constexpr int DIGITS[9] = {2, 3, 4, 5, 6, 7, 8, 9, 0};
+
+    explicit ReportedSeries(const fs::path& folder) : pdf(folder / "report.pdf"), csv(folder / "reihe.bmp") {
+        dial.start_at(run.start_reading() + 2000);
+        for (int digit : DIGITS) {
+            DialTiming timing;
+            if (digit == 3) timing.first_break_ms = 90;
+            if (digit == 4) timing.nsr_early_ms = 30;
+            if (digit == 5) timing.break_ms = 70, timing.make_ms = 45;
+            if (digit == 7) timing.break_ms = 80, timing.make_ms = 20;
+            dial.digit(digit, timing).pause(700);
+        }
+        run.sim.serial.add_port("COM5");
+        run.sim.serial.attach_dial("COM5", &dial);
+        run.printer.answer_print(pdf.string());
+        run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+        run.dialogs.answer_file(csv.string(), 1).answer_message(platform::ANSWER_OK);
+        run.click_at(1000, GADGET_START_TOGGLE);
+        const uint32_t end = 2000 + dial.end_ms();
+        run.at(end - 100, [this] { enabled_during_test = gadget_enabled(GADGET_REPORT); });
+        run.click_at(end, GADGET_START_TOGGLE);
+        run.click_at(end + 100, GADGET_REPORT);
+        run.at(end + 150, [this] {
+            rows = read_rows();
+            summary = read_summary();
+            image = StripPixels::of_image(IMAGE_REPORT);
+            report_visible = !gadget_hidden(GADGET_REPORT_PICTURE) && gadget_hidden(GADGET_STRIP_AREA);
+        });
+        run.click_at(end + 200, GADGET_PRINT);
+        run.click_at(end + 300, GADGET_SAVE);
+        run.at(end + 400, [this] { strips_after_save = !gadget_hidden(GADGET_STRIP_AREA) && gadget_hidden(GADGET_REPORT_PICTURE); });
+        run.click_at(end + 500, GADGET_END);
+        exit_code = run.run();
+    }
+
+    // True times of a digit's edges of one contact, from its first nsi opening.
+    std::vector<int32_t> true_edges(int digit_index, DialContact contact) const {
+        uint32_t first_opening = 0;
+        for (const DialEdge& e : dial.edges(DIAL_NSI))
+            if (e.digit == digit_index) {
+                first_opening = e.at_ms;
+                break;
+            }
+        std::vector<int32_t> times;
+        for (const DialEdge& e : dial.edges(contact))
+            if (e.digit == digit_index) times.push_back(int32_t(e.at_ms - first_opening));
+        return times;
+    }
+
+    ProgramRun run;
+    SimDial dial;
+    fs::path pdf, csv;
+    std::vector<Row> rows;
+    Summary summary{};
+    StripPixels image;
+    bool enabled_during_test = true, report_visible = false, strips_after_save = false;
+    int exit_code = -1;
+};
+
+bool reddish(int r, int g, int b) { return r > 200 && g < 120 && b < 120; }
+bool greenish(int r, int g, int b) { return g > 100 && r < 80 && b < 80; }
+
+// Pixels of a box of the drawn report that the text's colour tints (text is antialiased).
+int count_tinted(const StripPixels& image, int x, int y, int w, int h, bool (*tint)(int, int, int)) {
+    int count = 0;
+    for (int yy = y; yy < y + h; ++yy)
+        for (int xx = x; xx < x + w; ++xx) {
+            const int32_t c = image.at(xx, yy);
+            count += tint(c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF);
+        }
+    return count;
+}
+
+int count_dark(const StripPixels& image, int x, int y, int w, int h) {
+    return count_tinted(image, x, y, w, h, [](int r, int g, int b) { return r + g + b < 200; });
+}
+
+class Report : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new TempFolder("report");
+        series = new ReportedSeries(folder->path);
+    }
+    static void TearDownTestSuite() {
+        delete series;
+        delete folder;
+    }
+    static TempFolder* folder;
+    static ReportedSeries* series;
+};
+TempFolder* Report::folder = nullptr;
+ReportedSeries* Report::series = nullptr;
+
+TEST_F(Report, RowsGiveEachDigitsTimesAndVerdict) {
+    ASSERT_EQ(series->exit_code, 0);
+    EXPECT_FALSE(series->enabled_during_test);
+    EXPECT_TRUE(series->report_visible);
+    ASSERT_EQ(series->rows.size(), 9u);
+    struct Expected {
+        int pulses, digit;
+        const char *frequency, *closed;
+        int shortest, longest, first_break, other_breaks, nsr_after;
+        int32_t faults;
+        const char* verdict;
+    };
+    const Expected expected[9] = {
+        {2, 2, "10.0", "38", 100, 100, 62, 62, 18, 0, "in Toleranz"},
+        {3, 3, "10.0", "38", 100, 128, 90, 62, 18, 0, "in Toleranz"},
+        {4, 4, "10.0", "38", 100, 100, 62, 62, -30, FAULT_NSR_EARLY, "nsr schaltet zu früh"},
+        {5, 5, "8.7", "39", 115, 115, 70, 70, 18, FAULT_TOO_SLOW, "zu langsam"},
+        {6, 6, "10.0", "38", 100, 100, 62, 62, 18, 0, "in Toleranz"},
+        {7, 7, "10.0", "20", 100, 100, 80, 80, 18, FAULT_CLOSED_SHORT, "Pause zu kurz"},
+        {8, 8, "10.0", "38", 100, 100, 62, 62, 18, 0, "in Toleranz"},
+        {9, 9, "10.0", "38", 100, 100, 62, 62, 18, 0, "in Toleranz"},
+        {10, 0, "10.0", "38", 100, 100, 62, 62, 18, 0, "in Toleranz"},
+    };
+    for (size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i + 1);
+        const Row& row = series->rows[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(row.values.slot, int32_t(i + 1));
+        EXPECT_EQ(row.values.pulses, e.pulses);
+        EXPECT_EQ(row.values.digit, e.digit);
+        EXPECT_EQ(row.frequency, e.frequency);
+        EXPECT_EQ(row.closed, e.closed);
+        EXPECT_EQ(row.values.shortest_period_ms, e.shortest);
+        EXPECT_EQ(row.values.longest_period_ms, e.longest);
+        EXPECT_EQ(row.values.first_break_ms, e.first_break);
+        EXPECT_EQ(row.values.other_breaks_mean_ms, e.other_breaks);
+        EXPECT_EQ(row.values.nsa_before_ms, 200);
+        EXPECT_EQ(row.values.nsa_after_ms, 18);
+        EXPECT_EQ(row.values.nsr_before_ms, 200);
+        EXPECT_EQ(row.values.nsr_after_ms, e.nsr_after);
+        EXPECT_EQ(row.values.faults, e.faults);
+        EXPECT_EQ(row.verdict, e.verdict);
+        EXPECT_EQ(row.note, "");
+    }
+}
+
+TEST_F(Report, SummaryGivesMeansRangesAndOneVerdict) {
+    const Summary& s = series->summary;
+    EXPECT_EQ(s.values.digits, 9);
+    EXPECT_EQ(s.values.measured, 9);
+    EXPECT_EQ(s.values.out_of_tolerance, 3);
+    EXPECT_NEAR(s.values.frequency_mean, (8 * 10.0 + 1000.0 / 115) / 9, 0.01);
+    EXPECT_NEAR(s.values.frequency_low, 1000.0 / 115, 0.01);
+    EXPECT_NEAR(s.values.frequency_high, 10.0, 0.01);
+    EXPECT_NEAR(s.values.closed_low, 20.0, 0.01);
+    EXPECT_NEAR(s.values.closed_high, 39.1, 0.01);
+    EXPECT_EQ(s.verdict,
+              "zu langsam: Regler nachstellen; Impuls/Pause-Verhältnis außerhalb der Toleranz; "
+              "nsr schaltet im Impulszug: nachstellen");
+}
+
+// The verdict column in green for good digits and red for faulty ones, the
+// slot numbers in the first column, the strips' background and frame.
+TEST_F(Report, TheDrawnReportShowsEveryRowInItsColour) {
+    const StripPixels& image = series->image;
+    ASSERT_EQ(image.width, 1260);
+    ASSERT_EQ(image.height, 208);
+    EXPECT_EQ(image.at(0, 0), rgb(148, 162, 251)) << "frame";
+    EXPECT_EQ(image.at(1259, 207), rgb(148, 162, 251)) << "frame";
+    EXPECT_EQ(image.at(1255, 100), rgb(177, 255, 255)) << "background";
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i + 1);
+        const int y = 36 + 15 * i;
+        const bool good = series->rows[size_t(i)].values.faults == 0;
+        EXPECT_GT(count_tinted(image, 900, y, 300, 14, good ? greenish : reddish), 10);
+        EXPECT_EQ(count_tinted(image, 900, y, 300, 14, good ? reddish : greenish), 0);
+        EXPECT_GT(count_tinted(image, 8, y, 30, 14, reddish), 3) << "slot number";
+        EXPECT_GT(count_dark(image, 190, y, 100, 14), 20) << "periods";
+    }
+    EXPECT_EQ(count_dark(image, 8, 36 + 15 * 9, 1240, 14), 0) << "no tenth row";
+    EXPECT_GT(count_tinted(image, 560, 190, 600, 14, reddish), 30) << "the series' verdict";
+}
+
+QImage render(const fs::path& pdf, int x, int y, int w, int h) {
+    const fs::path out = pdf.string() + "-part";
+    const std::string command = "pdftocairo -png -r 600 -singlefile -x " + std::to_string(x) + " -y " + std::to_string(y) +
+                                " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" + pdf.string() + "' '" +
+                                out.string() + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    return QImage(QString::fromStdString(out.string() + ".png"));
+}
+
+// Reddish and greenish pixels of a rendered part (the PDF's colours pass through antialiasing).
+int tinted(const QImage& image, bool red) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (red ? qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80 : qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 60)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(Report, PrintingInTheReportViewPutsTheRowsOnThePage) {
+    ASSERT_TRUE(fs::exists(series->pdf));
+    EXPECT_EQ(series->run.printer.job_names(), std::vector<std::string>{"Wählprobe"});
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i + 1);
+        const QImage verdict = render(series->pdf, 300 + 900 * 3, 550 + (36 + 15 * i) * 3, 900, 42);
+        ASSERT_FALSE(verdict.isNull());
+        const bool good = series->rows[size_t(i)].values.faults == 0;
+        EXPECT_GT(tinted(verdict, !good), 100);
+        EXPECT_EQ(tinted(verdict, good), 0);
+    }
+    const QImage paper = render(series->pdf, 300, 550 + 208 * 3 + 10, 3780, 300);
+    EXPECT_EQ(tinted(paper, true) + tinted(paper, false), 0) << "nothing below the report";
+}
+
+std::vector<std::vector<std::string>> read_csv(const fs::path& file, std::string* bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    *bytes = all.str();
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream text(bytes->substr(3));
+    std::string line;
+    while (std::getline(text, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream parts(line);
+        while (std::getline(parts, field, ';')) fields.push_back(field);
+        if (!line.empty() && line.back() == ';') fields.push_back("");
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+TEST_F(Report, TheCsvGivesEveryPulseToTheMillisecond) {
+    const fs::path file = fs::path(series->csv).replace_extension(".csv");
+    EXPECT_EQ(series->run.dialogs.asked().back().text, "Prüfstreifen wurde gespeichert");
+    EXPECT_TRUE(series->strips_after_save);
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_FALSE(fs::exists(series->csv)) << "no picture under the proposed name";
+    std::string bytes;
+    const auto lines = read_csv(file, &bytes);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    ASSERT_FALSE(lines.empty());
+    const std::vector<std::string> header = lines[0];
+    ASSERT_EQ(header.size(), 18u);
+    EXPECT_EQ(header[0], "Platz");
+    EXPECT_EQ(header[17], "Urteil");
+    size_t line = 1;
+    for (int d = 0; d < 9; ++d) {
+        const std::vector<int32_t> nsi = series->true_edges(d, DIAL_NSI);
+        for (size_t pulse = 0; pulse < nsi.size() / 2; ++pulse, ++line) {
+            SCOPED_TRACE(testing::Message() << "digit " << d + 1 << " pulse " << pulse + 1);
+            ASSERT_LT(line, lines.size());
+            const auto& f = lines[line];
+            ASSERT_EQ(f.size(), 18u);
+            EXPECT_EQ(f[0], std::to_string(d + 1));
+            EXPECT_EQ(f[1], std::to_string(pulse + 1));
+            EXPECT_EQ(f[2], std::to_string(nsi[2 * pulse]));
+            EXPECT_EQ(f[3], std::to_string(nsi[2 * pulse + 1]));
+            EXPECT_EQ(f[4], std::to_string(nsi[2 * pulse + 1] - nsi[2 * pulse]));
+            const bool last = 2 * pulse + 2 >= nsi.size();
+            EXPECT_EQ(f[5], last ? "" : std::to_string(nsi[2 * pulse + 2] - nsi[2 * pulse + 1]));
+            EXPECT_EQ(f[6], last ? "" : std::to_string(nsi[2 * pulse + 2] - nsi[2 * pulse]));
+            EXPECT_EQ(f[9], d == 3 ? "8,7" : "10,0") << "decimal comma";
+            EXPECT_EQ(f[17], series->rows[size_t(d)].verdict);
+        }
+    }
+    EXPECT_EQ(line, lines.size()) << "one line per pulse, nothing else";
+}
+
+// Dials `digits` digits 2 in one test; at `look_ms` after the dial's end reads the rows.
+struct LongSeries {
+    LongSeries(int digits, bool second_test) {
+        dial.start_at(run.start_reading() + 2000);
+        for (int i = 0; i < digits; ++i) dial.digit(i == digits - 1 ? 7 : 2).pause(700);
+        run.sim.serial.add_port("COM5");
+        run.sim.serial.attach_dial("COM5", &dial);
+        run.click_at(1000, GADGET_START_TOGGLE);
+        const uint32_t end = 2000 + dial.end_ms();
+        run.click_at(end, GADGET_START_TOGGLE);
+        run.at(end + 50, [this] { rows = read_rows(); });
+        if (second_test) {
+            run.click_at(end + 100, GADGET_START_TOGGLE);
+            run.at(end + 400, [this] { rows_in_new_test = report_rows(); });
+            run.click_at(end + 500, GADGET_START_TOGGLE);
+            run.click_at(end + 600, GADGET_REPORT);
+            run.at(end + 700, [this] { summary = read_summary(); });
+        }
+        run.click_at(end + 800, GADGET_END);
+        exit_code = run.run();
+    }
+    ProgramRun run;
+    SimDial dial;
+    std::vector<Row> rows;
+    int32_t rows_in_new_test = -1;
+    Summary summary{};
+    int exit_code = -1;
+};
+
+TEST(ReportSlots, TheEleventhDigitReplacesSlotOneAsOnTheStrips) {
+    LongSeries series(11, false);
+    EXPECT_EQ(series.exit_code, 0);
+    ASSERT_EQ(series.rows.size(), 1u);
+    EXPECT_EQ(series.rows[0].values.slot, 1);
+    EXPECT_EQ(series.rows[0].values.pulses, 7);
+}
+
+TEST(ReportSlots, ANewTestClearsTheReport) {
+    LongSeries series(3, true);
+    EXPECT_EQ(series.exit_code, 0);
+    EXPECT_EQ(series.rows.size(), 3u);
+    EXPECT_EQ(series.rows_in_new_test, 0);
+    EXPECT_EQ(series.summary.values.digits, 0);
+    EXPECT_EQ(series.summary.verdict, "keine Ziffer gemessen");
+}
+
+TEST(ReportSlots, TheIdealDialClearsTheReport) {
+    ProgramRun run;
+    SimDial dial;
+    dial.start_at(run.start_reading() + 2000).digit(4).pause(700);
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.click_at(1000, GADGET_START_TOGGLE);
+    const uint32_t end = 2000 + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    int32_t before = -1, after = -1;
+    run.at(end + 50, [&] { before = report_rows(); });
+    run.click_at(end + 100, GADGET_IDEAL);
+    run.at(end + 200, [&] { after = report_rows(); });
+    run.click_at(end + 300, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(ReportSaving, ACsvThatCannotBeWrittenGivesTheBmpsErrorAndNoFile) {
+    TempFolder folder("report-save");
+    const fs::path file = folder.path / "missing" / "reihe.csv";
+    ProgramRun run;
+    SimDial dial;
+    dial.start_at(run.start_reading() + 2000).digit(3).pause(700);
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+    run.dialogs.answer_file(file.string(), 1).answer_message(platform::ANSWER_OK);
+    run.click_at(1000, GADGET_START_TOGGLE);
+    const uint32_t end = 2000 + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    run.click_at(end + 100, GADGET_SAVE);
+    run.click_at(end + 200, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    const auto& asked = run.dialogs.asked();
+    ASSERT_GE(asked.size(), 2u);
+    const platform::FileQuestion& question = asked[asked.size() - 2].file;
+    ASSERT_EQ(question.filters.size(), 2u);
+    EXPECT_EQ(question.filters[0].description, "Image (*.BMP)");
+    EXPECT_EQ(question.filters[1].pattern, "*.csv");
+    EXPECT_EQ(question.filter_index, 0) << "the picture stays the first choice";
+    EXPECT_EQ(asked.back().title, "Fehler !");
+    EXPECT_EQ(asked.back().text, "Prüfstreifen wurde nicht gespeichert");
+    EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
+// The report button stands clear of every other gadget, whichever view is shown.
+TEST(ReportButton, OverlapsNoOtherGadget) {
+    std::vector<int32_t> gadgets = {GADGET_FREQ_FACE, GADGET_RATIO_FACE, GADGET_HINT, GADGET_AUTHOR_LABEL,
+                                    GADGET_FRAME_LEFT, GADGET_FRAME_RIGHT, GADGET_FRAME_TOP, GADGET_FRAME_BOTTOM,
+                                    GADGET_STRIP_AREA, GADGET_HELP_PICTURE, GADGET_HELP_PAGE, GADGET_REFERENCE_LIST,
+                                    GADGET_REPORT_PICTURE, GADGET_CONTACT_LAMP_NSA, GADGET_CONTACT_LAMP_NSR,
+                                    GADGET_CONTACT_LAMP_NSI, GADGET_DIAL_PHOTO};
+    for (int32_t g = GADGET_FREQ_TRACK; g <= GADGET_RATIO_VALUE; ++g) gadgets.push_back(g);
+    for (int32_t g = GADGET_START_TOGGLE; g <= GADGET_EP; g += 10) gadgets.push_back(g);
+    for (int32_t n = 0; n < PULSE_LAMPS; ++n) gadgets.push_back(GADGET_PULSE_LAMP_FIRST + n), gadgets.push_back(GADGET_PULSE_LABEL_FIRST + n);
+    for (int32_t n = 0; n < 3; ++n) gadgets.push_back(GADGET_CONTACT_LABEL_FIRST + n);
+    ProgramRun run;
+    QRect button, photo;
+    std::vector<std::pair<int32_t, QRect>> overlaps;
+    std::string caption;
+    run.at(500, [&] {
+        auto* window = reinterpret_cast<QWidget*>(window_handle(WINDOW_MAIN));
+        auto box = [window](int32_t gadget) {
+            auto* widget = reinterpret_cast<QWidget*>(gadget_handle(gadget));
+            return widget ? QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()) : QRect();
+        };
+        button = box(GADGET_REPORT);
+        photo = box(GADGET_DIAL_PHOTO);
+        caption = gadget_text(GADGET_REPORT);
+        for (int32_t gadget : gadgets)
+            if (box(gadget).intersects(button)) overlaps.emplace_back(gadget, box(gadget));
+    });
+    run.click_at(600, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(button, QRect(1055, 45, 50, 25));
+    EXPECT_EQ(photo, QRect(850, 10, 200, 200)) << "boxes as the window shows them";
+    EXPECT_EQ(caption, "Bericht");
+    for (const auto& [gadget, box] : overlaps) ADD_FAILURE() << "overlaps gadget " << gadget;
+}
+
+// The words of the verdicts and notes, for faults the series above does not show.
+TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
+    struct Note {
+        int32_t gap, lost, bounce;
+        const char* text;
+    };
+    const Note notes[] = {
+        {2, -1, 0, ""}, {5, 0, 0, ""}, {6, 0, 0, "Messlücke 6 ms"}, {12, 0, 9, ""},
+        {2, 1, 0, "1 Flanke verloren"}, {30, 3, 0, "3 Flanken verloren, Messlücke 30 ms"},
+    };
+    struct Verdict {
+        int32_t faults;
+        const char* digit;
+    };
+    const Verdict verdicts[] = {
+        {0, "in Toleranz"},
+        {FAULT_TOO_FAST | FAULT_CLOSED_LONG, "zu schnell, Pause zu lang"},
+        {FAULT_NSA_LATE | FAULT_NSR_EARLY, "nsa schaltet zu spät, nsr schaltet zu früh"},
+        {FAULT_NOT_MEASURABLE, "nicht messbar"},
+    };
+    struct Series {
+        int32_t digits, faults;
+        const char* text;
+    };
+    const Series series[] = {
+        {0, 0, "keine Ziffer gemessen"},
+        {9, 0, "in Ordnung"},
+        {9, FAULT_TOO_FAST, "zu schnell: Regler nachstellen"},
+        {9, FAULT_TOO_FAST | FAULT_TOO_SLOW, "Ablauf ungleichmäßig: Regler prüfen"},
+        {9, FAULT_NSA_EARLY | FAULT_NSR_LATE, "nsa und nsr schalten im Impulszug: nachstellen"},
+        {9, FAULT_NOT_MEASURABLE, "nicht messbare Ziffern wiederholen"},
+    };
+    ProgramRun run;
+    std::vector<std::string> got_notes, got_verdicts, got_series;
+    std::vector<VerdictColour> colours;
+    run.at(500, [&] {
+        for (const Note& n : notes) {
+            ReportRow row{};
+            row.largest_gap_ms = n.gap, row.lost_edges = n.lost, row.bounce_delay_ms = n.bounce;
+            got_notes.push_back(take_temp(timing_note(row)));
+        }
+        for (const Verdict& v : verdicts) {
+            got_verdicts.push_back(take_temp(digit_verdict(v.faults)));
+            colours.push_back(verdict_colour(v.faults));
+        }
+        for (const Series& s : series) {
+            ReportSummary summary{};
+            summary.digits = s.digits, summary.faults = s.faults;
+            got_series.push_back(take_temp(series_verdict(summary)));
+        }
+    });
+    run.click_at(600, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    for (size_t i = 0; i < std::size(notes); ++i) EXPECT_EQ(got_notes.at(i), notes[i].text) << i;
+    for (size_t i = 0; i < std::size(verdicts); ++i) EXPECT_EQ(got_verdicts.at(i), verdicts[i].digit) << i;
+    EXPECT_EQ(colours, (std::vector<VerdictColour>{VerdictColour::IN_TOLERANCE, VerdictColour::OUT_OF_TOLERANCE,
+                                                   VerdictColour::OUT_OF_TOLERANCE, VerdictColour::NOT_MEASURABLE}));
+    for (size_t i = 0; i < std::size(series); ++i) EXPECT_EQ(got_series.at(i), series[i].text) << i;
+}
+
+}  // namespace
