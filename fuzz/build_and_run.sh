@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the picture-loader fuzz target with clang's libFuzzer (and the
 # address and undefined-behaviour sanitizers) and runs it for a bounded time
-# on a corpus seeded from the BMP Suite and the program's own pictures.
-# Usage: fuzz/build_and_run.sh [seconds, default 60]. Skips without clang.
+# on a corpus seeded from the BMP Suite in tests/data and the program's own
+# pictures. Usage: fuzz/build_and_run.sh [seconds, default 60].
+# Exit code 77 means skipped (no clang++), which scripts/test counts as a failure.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ not found, skipped"
-  exit 0
+  exit 77
 fi
 out="$top/build-fuzz"
 mkdir -p "$out/corpus"
@@ -24,9 +25,10 @@ done
 clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$top" "${sources[@]}" -o "$out/load_image_fuzzer"
 
-seed_dir="$top/../shared/testdata/bmpsuite"
-if [ -n "${WP_TESTDATA:-}" ]; then seed_dir="$WP_TESTDATA/bmpsuite"; fi
-for f in "$seed_dir"/{g,q,b}/*.bmp "$top"/assets/*.ico "$top"/assets/*.bmp; do
+seed_dir="$top/tests/data/bmpsuite"
+seeds=("$seed_dir"/{g,q,b}/*.bmp)
+[ -f "${seeds[0]}" ] || { echo "fuzz: no seed files in $seed_dir"; exit 1; }
+for f in "${seeds[@]}" "$top"/assets/*.ico "$top"/assets/*.bmp; do
   [ -f "$f" ] && cp -n "$f" "$out/corpus/" 2>/dev/null || true
 done
 

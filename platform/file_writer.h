@@ -1,6 +1,9 @@
-// Platform file writer: creates, writes and deletes the files the program
-// saves. The program installs the Linux writer; tests may install one that
-// fails on purpose (a full disk, a failed close).
+// Platform file writer: writes the files the program saves. A file is built
+// under a temporary name in the target's folder and takes the target's name
+// only when every byte is written, so a failed save leaves no partial file
+// and an existing file of that name as it was. The program installs the
+// Linux writer; tests may install one that fails on purpose (a full disk, a
+// failed rename).
 #pragma once
 #include <cstddef>
 
@@ -9,10 +12,10 @@ namespace platform {
 class FileWriter {
 public:
     virtual ~FileWriter() = default;
-    virtual int create(const char* path) = 0;                        // new or emptied regular file; -1 on failure
+    virtual int create(const char* path) = 0;                        // new file that will become path; -1 on failure
     virtual bool write(int file, const void* data, size_t size) = 0; // true when every byte was written
-    virtual bool close(int file) = 0;                                // true when the file was closed without error
-    virtual bool remove(const char* path) = 0;                       // deletes the file; true on success
+    virtual bool commit(int file) = 0;                               // flushes, closes, takes the name; true if in place
+    virtual void discard(int file) = 0;                              // closes and deletes; the target stays as it was
 };
 
 void install_file_writer(FileWriter* writer);  // not owned; null restores the Linux writer

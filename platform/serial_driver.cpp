@@ -5,13 +5,15 @@
 namespace platform {
 namespace {
 SerialDriver* g_serial_driver = nullptr;
+}  // namespace
 
-// Made on first use, so a test that installs the simulated driver never builds it.
-SerialDriver& linux_serial_driver() {
+// Weak, so that a test program links its own fallback that refuses every
+// open instead of reaching real devices. Made on first use, so a program
+// that installs the simulated driver never builds it.
+__attribute__((weak)) SerialDriver& fallback_serial_driver() {
     static LinuxSerialDriver driver;
     return driver;
 }
-}  // namespace
 
 SerialOpenResult SerialDriver::open_detailed(const char* name) {
     const SerialHandle handle = open(name);
@@ -19,6 +21,6 @@ SerialOpenResult SerialDriver::open_detailed(const char* name) {
 }
 
 void install_serial_driver(SerialDriver* driver) { g_serial_driver = driver; }
-SerialDriver& serial_driver() { return g_serial_driver ? *g_serial_driver : linux_serial_driver(); }
+SerialDriver& serial_driver() { return g_serial_driver ? *g_serial_driver : fallback_serial_driver(); }
 
 }  // namespace platform

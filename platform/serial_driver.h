@@ -2,8 +2,9 @@
 // opens a device by the name the user sees ("COM3", "ttyUSB0"), reads its
 // configuration into a SerialConfig, changes fields and writes it back, reads
 // the modem-status inputs and drives DTR, RTS and break. No data byte is ever
-// sent or received. The program installs the Linux driver; tests install the
-// simulated one.
+// sent or received. The program uses the Linux driver; tests install the
+// simulated one, and a test program that installs none reaches a driver
+// that refuses every open (tests/support), never a real device.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -151,7 +152,10 @@ public:
     }
 };
 
-void install_serial_driver(SerialDriver* driver);  // not owned; null restores the Linux driver
-SerialDriver& serial_driver();                     // the installed driver
+void install_serial_driver(SerialDriver* driver);  // not owned; null restores the fallback driver
+SerialDriver& serial_driver();                     // the installed driver, else the fallback
+// Driver used while none is installed: the Linux driver, unless the program
+// links a definition of its own (a weak symbol; test programs replace it).
+SerialDriver& fallback_serial_driver();
 
 }  // namespace platform

@@ -57,7 +57,7 @@ void draw_relay(int32_t x, int32_t y, const Relay& relay) {
 }
 
 const char* const NOTES[] = {
-    "Zur Pr\xc3\xbc" "fung im Apparat schalten die Kontakte des",
+    "Zur Pr\303\274fung im Apparat schalten die Kontakte des",
     "Nummernschalters drei Reed-Relais (NSI, NSR, NSA)",
     "aus einer eigenen 24-V-Versorgung. Die Relaiskontakte",
     "ersetzen die Kontakte des Nummernschalters zu DCD,",

@@ -5,19 +5,59 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
 
 namespace platform {
+namespace {
 
-// Only regular files: a device or pipe under the chosen name is refused, so
-// a failed save never deletes anything but the file it made.
-int LinuxFileWriter::create(const char* path) {
-    int fd = ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd < 0) return -1;
+// Where the picture goes: the path itself, or for a link to a regular file
+// the file it leads to (so the link stays). Empty if the path exists and is
+// not a regular file, or leads nowhere it could be written.
+std::string target_of(const std::string& path) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        (void)::close(fd);
-        return -1;
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? path : std::string();
+    if (S_ISREG(info.st_mode)) return path;
+    if (!S_ISLNK(info.st_mode) || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new file of our own in the folder, made with O_EXCL so nothing that
+// exists is ever opened; the umask applies to its mode as to any new file.
+int create_temporary(const std::string& folder, unsigned* counter, std::string* name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = folder + "/.waehlprobe-" + std::to_string(::getpid()) + "-" + std::to_string((*counter)++) + ".tmp";
+        const int fd = ::open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
+    return -1;
+}
+
+}  // namespace
+
+LinuxFileWriter::~LinuxFileWriter() {
+    while (!pending_.empty()) discard(pending_.begin()->first);
+}
+
+int LinuxFileWriter::create(const char* path) {
+    if (!path || !*path) return -1;
+    const std::string target = target_of(path);
+    if (target.empty()) return -1;
+    std::string temporary;
+    const int fd = create_temporary(folder_of(target), &temporaries_made_, &temporary);
+    if (fd < 0) return -1;
+    // A replaced file keeps its permissions.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0) (void)::fchmod(fd, existing.st_mode & 07777);
+    pending_[fd] = Pending{temporary, target};
     return fd;
 }
 
@@ -33,8 +73,25 @@ bool LinuxFileWriter::write(int file, const void* data, size_t size) {
     return true;
 }
 
-bool LinuxFileWriter::close(int file) { return ::close(file) == 0; }
+bool LinuxFileWriter::commit(int file) {
+    auto it = pending_.find(file);
+    if (it == pending_.end()) return false;
+    const Pending pending = it->second;
+    pending_.erase(it);
+    // fsync reports the write errors a full disk shows only on flushing.
+    const bool flushed = ::fsync(file) == 0;
+    const bool closed = ::close(file) == 0;
+    if (flushed && closed && ::rename(pending.temporary.c_str(), pending.target.c_str()) == 0) return true;
+    (void)::unlink(pending.temporary.c_str());
+    return false;
+}
 
-bool LinuxFileWriter::remove(const char* path) { return ::unlink(path) == 0; }
+void LinuxFileWriter::discard(int file) {
+    auto it = pending_.find(file);
+    if (it == pending_.end()) return;
+    (void)::close(file);
+    (void)::unlink(it->second.temporary.c_str());
+    pending_.erase(it);
+}
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/linux/linux_serial_errors.h"
@@ -204,6 +205,14 @@ const LinuxSerialDriver::PortSettings* LinuxSerialDriver::settings(SerialHandle 
     return it == ports_.end() ? nullptr : &it->second.settings;
 }
 
+// Said once per driver: the probe asks for four ttyS ports in a row.
+void LinuxSerialDriver::report_unknown_console() {
+    if (console_reported_) return;
+    console_reported_ = true;
+    std::fprintf(stderr, "waehlprobe: cannot tell which device is the console (neither %s/class/tty/console/active "
+                         "nor %s/consoles names one), so no ttyS device is opened\n", roots_.sys.c_str(), roots_.proc.c_str());
+}
+
 SerialHandle LinuxSerialDriver::next_free_handle() {
     do last_handle_ = last_handle_ == INT32_MAX ? 1 : last_handle_ + 1;
     while (ports_.count(last_handle_));
@@ -214,7 +223,10 @@ SerialHandle LinuxSerialDriver::open(const char* name) { return open_detailed(na
 
 SerialOpenResult LinuxSerialDriver::open_detailed(const char* name) {
     const std::string path = serial_device_path(roots_, name);
-    if (path.empty() || is_active_console(roots_, path)) return {0, SERIAL_FAILURE_ABSENT, 0};
+    if (path.empty()) return {0, SERIAL_FAILURE_ABSENT, 0};
+    const ConsoleStatus console = console_status(roots_, path);
+    if (console == ConsoleStatus::UNKNOWN_SERIAL) report_unknown_console();
+    if (console != ConsoleStatus::NOT_CONSOLE) return {0, SERIAL_FAILURE_ABSENT, 0};
     int error_number = 0;
     UniqueFd fd = open_exclusive(path, &error_number);
     termios tio{};

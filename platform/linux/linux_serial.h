@@ -57,10 +57,12 @@ private:
     void note_failure(Port* port, int error_number);
     Port* find(SerialHandle handle);
     SerialHandle next_free_handle();
+    void report_unknown_console();
 
     LinuxSerialRoots roots_;
     std::map<SerialHandle, Port> ports_;
     SerialHandle last_handle_ = 0;
+    bool console_reported_ = false;
 };
 
 }  // namespace platform

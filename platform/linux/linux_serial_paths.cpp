@@ -47,6 +47,7 @@ std::vector<std::string> words_of_file(const std::string& path) {
 struct ConsoleList {
     std::vector<std::string> names;
     std::vector<dev_t> devices;
+    bool known = false;   // at least one of the two lists named a console
 };
 
 ConsoleList read_consoles(const LinuxSerialRoots& roots) {
@@ -68,9 +69,19 @@ ConsoleList read_consoles(const LinuxSerialRoots& roots) {
         if (std::sscanf(last.c_str(), "%u:%u", &major_number, &minor_number) == 2)
             list.devices.push_back(makedev(major_number, minor_number));
     }
+    // Lists that cannot be read, or name nothing, do not tell which device is the console.
+    list.known = !list.names.empty();
     list.names.push_back("console");
     list.devices.push_back(makedev(5, 1));   // /dev/console
     return list;
+}
+
+// The built-in serial ports, ttyS0 and up: the ones a serial console uses.
+constexpr unsigned TTYS_MAJOR = 4;
+constexpr unsigned TTYS_FIRST_MINOR = 64;
+
+bool is_builtin_serial_name(const std::string& name) {
+    return name.size() > 4 && name.compare(0, 4, "ttyS") == 0 && name[4] >= '0' && name[4] <= '9';
 }
 
 std::string base_name(const std::string& path) {
@@ -90,7 +101,7 @@ std::string serial_device_path(const LinuxSerialRoots& roots, const char* name) 
     return roots.dev + "/" + cut;
 }
 
-bool is_active_console(const LinuxSerialRoots& roots, const std::string& path) {
+ConsoleStatus console_status(const LinuxSerialRoots& roots, const std::string& path) {
     const ConsoleList consoles = read_consoles(roots);
     // Compare both the name the path leads to (through links) and the device number.
     std::vector<std::string> names{base_name(path)};
@@ -100,12 +111,22 @@ bool is_active_console(const LinuxSerialRoots& roots, const std::string& path) {
     }
     for (const std::string& name : names)
         for (const std::string& console : consoles.names)
-            if (name == console) return true;
+            if (name == console) return ConsoleStatus::CONSOLE;
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode))
-        for (dev_t device : consoles.devices)
-            if (info.st_rdev == device) return true;
-    return false;
+    const bool device = stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+    if (device)
+        for (dev_t console : consoles.devices)
+            if (info.st_rdev == console) return ConsoleStatus::CONSOLE;
+    if (consoles.known) return ConsoleStatus::NOT_CONSOLE;
+    for (const std::string& name : names)
+        if (is_builtin_serial_name(name)) return ConsoleStatus::UNKNOWN_SERIAL;
+    if (device && major(info.st_rdev) == TTYS_MAJOR && minor(info.st_rdev) >= TTYS_FIRST_MINOR)
+        return ConsoleStatus::UNKNOWN_SERIAL;
+    return ConsoleStatus::NOT_CONSOLE;
+}
+
+bool is_active_console(const LinuxSerialRoots& roots, const std::string& path) {
+    return console_status(roots, path) == ConsoleStatus::CONSOLE;
 }
 
 }  // namespace platform

@@ -20,6 +20,16 @@ constexpr size_t SERIAL_NAME_LIMIT = 59;
 // cut after SERIAL_NAME_LIMIT characters. Empty for a null or empty name.
 std::string serial_device_path(const LinuxSerialRoots& roots, const char* name);
 
+// Whether a device may be a console the kernel writes to.
+enum class ConsoleStatus {
+    NOT_CONSOLE,
+    CONSOLE,          // listed in sys/class/tty/console/active or proc/consoles, or /dev/console
+    UNKNOWN_SERIAL,   // a ttyS device while neither list can be read: it may be the console
+};
+
+// The console status of the device at path (or the device it leads to).
+ConsoleStatus console_status(const LinuxSerialRoots& roots, const std::string& path);
+
 // True if the device at path is (or leads to) a console the kernel writes to,
 // as listed in sys/class/tty/console/active and proc/consoles.
 bool is_active_console(const LinuxSerialRoots& roots, const std::string& path);

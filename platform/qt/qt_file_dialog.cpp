@@ -55,6 +55,8 @@ FileAnswer QtDialogs::ask_file(const FileQuestion& question) {
     QFileDialog dialog(static_cast<QWidget*>(question.owner), text_of(question.title), text_of(question.folder));
     dialog.setAcceptMode(question.choice == FileChoice::SAVE ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(mode_of(question.choice));
+    // An existing file of the chosen name is replaced without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
     for (const FileFilter& filter : question.filters) filters << name_filter(filter);
     if (!filters.isEmpty()) {

@@ -2,10 +2,10 @@
 
 #include "platform/file_writer.h"
 
-OutputFile::OutputFile(const char* path) : path_(path), file_(platform::file_writer().create(path)) {}
+OutputFile::OutputFile(const char* path) : file_(platform::file_writer().create(path)) {}
 
 OutputFile::~OutputFile() {
-    if (opened()) discard();
+    if (opened()) platform::file_writer().discard(file_);
 }
 
 bool OutputFile::write(const void* data, size_t size) {
@@ -16,14 +16,11 @@ bool OutputFile::write(const void* data, size_t size) {
 
 bool OutputFile::finish() {
     if (!opened()) return false;
-    bool closed = platform::file_writer().close(file_);
+    const int file = file_;
     file_ = -1;
-    if (closed && !failed_) return true;
-    (void)platform::file_writer().remove(path_);
-    return false;
-}
-
-void OutputFile::discard() {
-    failed_ = true;
-    (void)finish();
+    if (failed_) {
+        platform::file_writer().discard(file);
+        return false;
+    }
+    return platform::file_writer().commit(file);
 }

@@ -1,6 +1,8 @@
-// Private to the BMP writer: one file being written. Any failure (create,
-// a short write, close) makes finish() delete the file and report false; a
-// file left unfinished is closed and deleted when the object goes.
+// Private to the BMP writer: one file being written. The platform writer
+// builds it under a temporary name; finish() gives it its name only when
+// every write went through, and any failure (create, a short write, the
+// final flush or rename) leaves neither a partial file nor a changed old
+// one. A file left unfinished is discarded when the object goes.
 #pragma once
 #include <cstddef>
 
@@ -13,11 +15,9 @@ public:
 
     bool opened() const { return file_ >= 0; }
     bool write(const void* data, size_t size);  // false once any write has fallen short
-    bool finish();                              // closes; true only if everything reached the file
+    bool finish();                              // true only if everything reached the file under its name
 
 private:
-    void discard();
-    const char* path_;
     int file_;
     bool failed_ = false;
 };

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "app/shell/app_state.h"
+#include "platform/file_writer.h"
+#include "platform/linux/linux_file_writer.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
 #include "tests/app/temp_folder.h"
@@ -113,6 +118,72 @@ TEST(Saving, StripsOfATestWithCompensationCarryTheNote) {
         EXPECT_EQ(note_pixels(plain.strips[slot]), 0) << slot;
         EXPECT_GT(note_pixels(compensated.strips[slot]), 40) << slot;
     }
+}
+
+std::set<std::string> names_in(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(Saving, IntoAFolderThatDoesNotExistSavesNothing) {
+    TempFolder folder("save");
+    SavedSeries series((folder.path / "fehlt" / "streifen.bmp").string());
+    EXPECT_EQ(series.exit_code, 0);
+    EXPECT_EQ(series.last_message().title, "Fehler !");
+    EXPECT_EQ(series.last_message().text, "Prüfstreifen wurde nicht gespeichert");
+    EXPECT_EQ(names_in(folder.path), std::set<std::string>{});
+}
+
+// Refuses to make files in one folder, as the kernel does for a folder
+// without write permission. Root may write into any folder, and the tests
+// run as root in CI, so the refusal comes through the file-writer seam.
+class ReadOnlyFolderWriter : public platform::FileWriter {
+public:
+    explicit ReadOnlyFolderWriter(fs::path folder) : folder_(std::move(folder)) { platform::install_file_writer(this); }
+    ~ReadOnlyFolderWriter() override { platform::install_file_writer(nullptr); }
+    int create(const char* path) override {
+        if (fs::path(path).parent_path() == folder_) {
+            errno = EACCES;
+            return -1;
+        }
+        return real_.create(path);
+    }
+    bool write(int file, const void* data, size_t size) override { return real_.write(file, data, size); }
+    bool commit(int file) override { return real_.commit(file); }
+    void discard(int file) override { real_.discard(file); }
+
+private:
+    fs::path folder_;
+    platform::LinuxFileWriter real_;
+};
+
+TEST(Saving, IntoAReadOnlyFolderSavesNothingAndLeavesTheOldFile) {
+    TempFolder folder("save");
+    const fs::path locked = folder.path / "schreibgeschuetzt";
+    fs::create_directory(locked);
+    std::ofstream(locked / "streifen.bmp") << "older picture";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        ReadOnlyFolderWriter writer(locked);
+        SavedSeries series((locked / "streifen.bmp").string());
+        EXPECT_EQ(series.exit_code, 0);
+        EXPECT_EQ(series.last_message().title, "Fehler !");
+        EXPECT_EQ(series.last_message().text, "Prüfstreifen wurde nicht gespeichert");
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(names_in(locked), std::set<std::string>{"streifen.bmp"});
+    EXPECT_EQ(fs::file_size(locked / "streifen.bmp"), 13u);
+}
+
+TEST(Saving, AnExistingFileIsReplaced) {
+    TempFolder folder("save");
+    const fs::path file = folder.path / "streifen.bmp";
+    std::ofstream(file) << "older picture";
+    SavedSeries series(file.string());
+    EXPECT_EQ(series.last_message().title, "Erfolg !");
+    EXPECT_EQ(fs::file_size(file), 6720054u);
+    EXPECT_EQ(names_in(folder.path), std::set<std::string>{"streifen.bmp"});
 }
 
 }  // namespace

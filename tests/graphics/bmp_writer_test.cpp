@@ -2,6 +2,7 @@
 // that leave no file behind.
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <set>
 
 #include "platform/file_writer.h"
@@ -270,11 +271,12 @@ TEST_F(BmpWriterTest, RefusalsLeaveNoFile) {
     EXPECT_FALSE(fs::exists(path));
 }
 
-// Passes everything to the Linux writer but fails a chosen write or the close.
+// Passes everything to the Linux writer but fails a chosen write or the
+// final flush (a full disk shows there).
 class FailingWriter : public platform::FileWriter {
 public:
     size_t fail_write = SIZE_MAX;  // index of the write that falls short
-    bool fail_close = false;
+    bool fail_commit = false;
     size_t writes = 0;
     int create(const char* path) override { return real.create(path); }
     bool write(int file, const void* data, size_t size) override {
@@ -284,33 +286,56 @@ public:
         }
         return real.write(file, data, size);
     }
-    bool close(int file) override { return real.close(file) && !fail_close; }
-    bool remove(const char* path) override { return real.remove(path); }
+    bool commit(int file) override {
+        if (!fail_commit) return real.commit(file);
+        real.discard(file);
+        return false;
+    }
+    void discard(int file) override { real.discard(file); }
 
 private:
     platform::LinuxFileWriter real;
 };
 
-TEST_F(BmpWriterTest, AShortWriteOrAFailedCloseDeletesTheFile) {
+// Names in the scratch folder, hidden temporary files included.
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A failed save leaves no file of its own and an older file of that name as it was.
+TEST_F(BmpWriterTest, AFailedSaveLeavesNoFileAndTheOldOneAsItWas) {
     painted(17, letter_f());
     const std::string path = dir.file("broken.bmp");
     struct Case {
         size_t fail_write;
-        bool fail_close;
+        bool fail_commit;
         int32_t depth;
     };
-    for (const Case& c : {Case{0, false, 24}, Case{1, false, 24}, Case{2, false, 24}, Case{2, false, 8},
-                          Case{4, false, 8}, Case{SIZE_MAX, true, 24}, Case{SIZE_MAX, true, 1}}) {
-        FailingWriter writer;
-        writer.fail_write = c.fail_write;
-        writer.fail_close = c.fail_close;
-        platform::install_file_writer(&writer);
-        EXPECT_EQ(save_image(17, path.c_str(), FORMAT_BMP, 7, c.depth), 0) << c.fail_write << " " << c.depth;
-        platform::install_file_writer(nullptr);
-        EXPECT_FALSE(fs::exists(path)) << c.fail_write << " " << c.depth;
+    const Case cases[] = {{0, false, 24}, {1, false, 24}, {2, false, 24}, {2, false, 8},
+                          {4, false, 8},  {SIZE_MAX, true, 24}, {SIZE_MAX, true, 1}};
+    for (bool old_file : {false, true}) {
+        if (old_file) std::ofstream(path, std::ios::binary) << "older picture";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.fail_write) + " " + std::to_string(c.depth) + (old_file ? " over a file" : ""));
+            FailingWriter writer;
+            writer.fail_write = c.fail_write;
+            writer.fail_commit = c.fail_commit;
+            platform::install_file_writer(&writer);
+            EXPECT_EQ(save_image(17, path.c_str(), FORMAT_BMP, 7, c.depth), 0);
+            platform::install_file_writer(nullptr);
+            if (old_file) {
+                EXPECT_EQ(names_in(dir.file("")), std::set<std::string>{"broken.bmp"});
+                EXPECT_EQ(read_bytes(path), (Bytes{'o', 'l', 'd', 'e', 'r', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
+            } else {
+                EXPECT_EQ(names_in(dir.file("")), std::set<std::string>{});
+            }
+        }
     }
     ASSERT_EQ(save_image_bmp(17, path.c_str()), 1);  // the same file goes through with the real writer
     EXPECT_EQ(read_back(path), letter_f());
+    EXPECT_EQ(names_in(dir.file("")), std::set<std::string>{"broken.bmp"});
 }
 
 TEST_F(BmpWriterTest, AnExistingFileIsReplaced) {

@@ -48,7 +48,7 @@ int differences(const PixelBuffer* decoded, const QImage& reference, std::string
 
 TEST_F(RuntimeTest, EveryGoodSuiteFileDecodesToItsReferencePixels) {
     const auto files = files_in(suite() / "g");
-    if (files.empty()) GTEST_SKIP() << "no BMP Suite at " << suite();
+    ASSERT_FALSE(files.empty()) << "no BMP Suite at " << suite();
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         const std::vector<uint8_t> bytes = read_bytes(file);
@@ -80,7 +80,7 @@ void expect_safe(const fs::path& file) {
 
 TEST_F(RuntimeTest, BadSuiteFilesAreRejectedOrDecodedSafely) {
     const auto files = files_in(suite() / "b");
-    if (files.empty()) GTEST_SKIP() << "no BMP Suite at " << suite();
+    ASSERT_FALSE(files.empty()) << "no BMP Suite at " << suite();
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         expect_safe(file);
@@ -89,7 +89,7 @@ TEST_F(RuntimeTest, BadSuiteFilesAreRejectedOrDecodedSafely) {
 
 TEST_F(RuntimeTest, QuestionableSuiteFilesAreRejectedOrDecodedSafely) {
     const auto files = files_in(suite() / "q");
-    if (files.empty()) GTEST_SKIP() << "no BMP Suite at " << suite();
+    ASSERT_FALSE(files.empty()) << "no BMP Suite at " << suite();
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         expect_safe(file);
@@ -98,7 +98,7 @@ TEST_F(RuntimeTest, QuestionableSuiteFilesAreRejectedOrDecodedSafely) {
 
 // Questionable files this decoder takes on, with their reference pictures.
 TEST_F(RuntimeTest, SupportedQuestionableFilesMatchTheirReferences) {
-    if (files_in(suite() / "q").empty()) GTEST_SKIP() << "no BMP Suite at " << suite();
+    ASSERT_FALSE(files_in(suite() / "q").empty()) << "no BMP Suite at " << suite();
     const std::pair<const char*, const char*> cases[] = {
         {"pal1p1", "pal1p1"},      {"pal2", "pal2"},           {"pal2color", "pal2color"},
         {"pal8os2v2", "pal8"},     {"pal8os2v2-16", "pal8"},   {"pal8os2-sz", "pal8"},

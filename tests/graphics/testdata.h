@@ -1,4 +1,5 @@
-// The shared test data folder and small file helpers.
+// The test data folder (tests/data, its path given by the build) and small
+// file helpers.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -8,10 +9,7 @@
 #include <string>
 #include <vector>
 
-inline std::filesystem::path testdata_dir() {
-    if (const char* dir = std::getenv("WP_TESTDATA")) return dir;
-    return std::filesystem::path(WP_SOURCE_DIR) / ".." / "shared" / "testdata";
-}
+inline std::filesystem::path testdata_dir() { return WP_TESTDATA_DIR; }
 
 inline std::vector<uint8_t> read_bytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

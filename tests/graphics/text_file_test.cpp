@@ -22,18 +22,23 @@ std::string read_text(const std::string& path) {
     return all.str();
 }
 
-// Passes everything to the Linux writer but fails the first write or the close.
+// Passes everything to the Linux writer but fails the first write or the
+// final flush.
 class FailingWriter : public platform::FileWriter {
 public:
-    bool fail_write = false, fail_close = false;
+    bool fail_write = false, fail_commit = false;
     int create(const char* path) override { return real.create(path); }
     bool write(int file, const void* data, size_t size) override {
         if (!fail_write) return real.write(file, data, size);
         real.write(file, data, size / 2);
         return false;
     }
-    bool close(int file) override { return real.close(file) && !fail_close; }
-    bool remove(const char* path) override { return real.remove(path); }
+    bool commit(int file) override {
+        if (!fail_commit) return real.commit(file);
+        real.discard(file);
+        return false;
+    }
+    void discard(int file) override { real.discard(file); }
 
 private:
     platform::LinuxFileWriter real;
@@ -55,14 +60,15 @@ TEST(TextFile, NoNameNoFolderOrAFailureLeavesNoFile) {
     EXPECT_EQ(save_text_file(nullptr, "x"), 0);
     EXPECT_EQ(save_text_file(dir.file("no/such/folder.csv").c_str(), "x"), 0);
     const std::string path = dir.file("broken.csv");
-    for (bool close_fails : {false, true}) {
+    for (bool commit_fails : {false, true}) {
         FailingWriter writer;
-        writer.fail_write = !close_fails;
-        writer.fail_close = close_fails;
+        writer.fail_write = !commit_fails;
+        writer.fail_commit = commit_fails;
         platform::install_file_writer(&writer);
-        EXPECT_EQ(save_text_file(path.c_str(), "1;2;3\r\n"), 0) << close_fails;
+        EXPECT_EQ(save_text_file(path.c_str(), "1;2;3\r\n"), 0) << commit_fails;
         platform::install_file_writer(nullptr);
-        EXPECT_FALSE(fs::exists(path)) << close_fails;
+        EXPECT_FALSE(fs::exists(path)) << commit_fails;
+        EXPECT_TRUE(fs::is_empty(dir.file(""))) << "a temporary file was left";
     }
 }
 

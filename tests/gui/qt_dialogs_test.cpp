@@ -2,6 +2,7 @@
 // presses and clicks while they wait in their own event loops.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -117,6 +118,35 @@ TEST_F(QtDialogTest, SaveDialogOpensInTheFolderWithTheNameAndFilters) {
 
     when_modal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
     EXPECT_EQ(text_at(ask_save_file_name("t", default_file.c_str(), "Bitmap|*.bmp|Alle|*", 1)), "");
+}
+
+// Choosing a file that exists replaces it without a question.
+TEST_F(QtDialogTest, SaveDialogTakesAnExistingFileWithoutAsking) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string existing = folder.path().toStdString() + "/NS-Prüfstreifen.bmp";
+    QFile file(QString::fromStdString(existing));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    bool asked = false;
+    when_modal([&asked](QWidget* dialog) {
+        // A question would come up as a second window: note it, then close
+        // both, so that the test fails instead of waiting.
+        auto* watch = new QTimer(dialog);
+        QObject::connect(watch, &QTimer::timeout, [&asked, dialog] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+                    asked = true;
+                    box->done(QMessageBox::No);
+                    return;
+                }
+            if (asked) static_cast<QDialog*>(dialog)->reject();
+        });
+        watch->start(10);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(text_at(ask_save_file_name("t", existing.c_str(), "Image (*.BMP)", 0)), existing);
+    EXPECT_FALSE(asked);
 }
 
 // Choosing the second file type gives the proposed name that type's

@@ -14,9 +14,14 @@ std::vector<std::string> g_calls;  // what the recording output was asked, in or
 intptr_t g_start_result = 1;
 
 void record(const std::string& call) { g_calls.push_back(call); }
+// Appends only: GCC 12 at -O3 warns falsely (-Wrestrict) about a literal
+// put in front of a temporary string ("," + std::to_string(v)).
 std::string args(std::initializer_list<int64_t> values) {
     std::string text;
-    for (int64_t v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    for (int64_t v : values) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(v);
+    }
     return text;
 }
 

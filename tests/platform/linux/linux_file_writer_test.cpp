@@ -1,0 +1,137 @@
+// The Linux file writer: never opens a chosen path that is not a regular
+// file, and gives the saved file its name only when every byte is in it.
+#include "platform/linux/linux_file_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "tests/platform/temp_dir.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+
+std::string text_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+class LinuxFileWriterTest : public ::testing::Test {
+protected:
+    std::string at(const std::string& name) const { return dir_.path() + "/" + name; }
+    // Saves text under name through the writer; the result of commit.
+    bool save(const std::string& name, const std::string& text) {
+        const int file = writer_.create(at(name).c_str());
+        if (file < 0) return false;
+        EXPECT_TRUE(writer_.write(file, text.data(), text.size()));
+        return writer_.commit(file);
+    }
+
+    TempDir dir_;
+    LinuxFileWriter writer_;
+};
+
+// Devices, pipes and folders under the chosen name are refused before
+// anything in the folder is opened or made.
+TEST_F(LinuxFileWriterTest, RefusesEveryPathThatIsNotARegularFile) {
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0666), 0);
+    fs::create_symlink("/dev/null", at("null"));
+    fs::create_directory(at("folder"));
+    fs::create_directory_symlink(at("folder"), at("folder-link"));
+    fs::create_symlink(at("nowhere"), at("dangling"));
+    const std::set<std::string> before = names_in(dir_.path());
+
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir_.path().c_str(), IN_OPEN | IN_CREATE), 0);
+    for (const char* name : {"pipe", "null", "folder", "folder-link", "dangling", "folder/"})
+        EXPECT_EQ(writer_.create(at(name).c_str()), -1) << name;
+    EXPECT_EQ(writer_.create(at("no such folder/picture.bmp").c_str()), -1);
+    EXPECT_EQ(writer_.create(""), -1);
+    EXPECT_EQ(writer_.create(nullptr), -1);
+    alignas(inotify_event) char buffer[4096];
+    EXPECT_LE(read(watch, buffer, sizeof buffer), 0) << "something in the folder was opened or made";
+    close(watch);
+
+    EXPECT_EQ(names_in(dir_.path()), before);
+    EXPECT_TRUE(fs::is_symlink(at("null")));
+    EXPECT_EQ(fs::read_symlink(at("null")), "/dev/null");
+}
+
+TEST_F(LinuxFileWriterTest, AnExistingFileKeepsItsContentUntilTheNewOneIsComplete) {
+    ASSERT_TRUE(save("strip.bmp", "old picture"));
+    ASSERT_EQ(::chmod(at("strip.bmp").c_str(), 0640), 0);
+    const int file = writer_.create(at("strip.bmp").c_str());
+    ASSERT_GE(file, 0);
+    ASSERT_TRUE(writer_.write(file, "new", 3));
+    EXPECT_EQ(text_of(at("strip.bmp")), "old picture");
+    ASSERT_TRUE(writer_.write(file, " picture", 8));
+    ASSERT_TRUE(writer_.commit(file));
+    EXPECT_EQ(text_of(at("strip.bmp")), "new picture");
+    EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{"strip.bmp"});
+    struct stat info {};
+    ASSERT_EQ(::stat(at("strip.bmp").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);   // a replaced file keeps its permissions
+}
+
+TEST_F(LinuxFileWriterTest, ALinkToARegularFileStaysALinkAndItsFileIsReplaced) {
+    ASSERT_TRUE(save("real.bmp", "old"));
+    fs::create_symlink("real.bmp", at("link.bmp"));
+    ASSERT_TRUE(save("link.bmp", "new"));
+    EXPECT_TRUE(fs::is_symlink(at("link.bmp")));
+    EXPECT_EQ(text_of(at("real.bmp")), "new");
+}
+
+TEST_F(LinuxFileWriterTest, ADiscardedSaveLeavesNoFileAndTheOldOneAsItWas) {
+    for (bool old_file : {false, true}) {
+        SCOPED_TRACE(old_file ? "over a file" : "new file");
+        if (old_file) {
+            ASSERT_TRUE(save("strip.bmp", "old picture"));
+        }
+        const int file = writer_.create(at("strip.bmp").c_str());
+        ASSERT_GE(file, 0);
+        ASSERT_TRUE(writer_.write(file, "half", 4));
+        writer_.discard(file);
+        EXPECT_EQ(names_in(dir_.path()), old_file ? std::set<std::string>{"strip.bmp"} : std::set<std::string>{});
+        if (old_file) {
+            EXPECT_EQ(text_of(at("strip.bmp")), "old picture");
+        }
+    }
+}
+
+// The name turned into a folder while the picture was written: the rename
+// fails, the folder stays and the temporary file goes.
+TEST_F(LinuxFileWriterTest, AFailedRenameLeavesNoTemporaryFile) {
+    const int file = writer_.create(at("strip.bmp").c_str());
+    ASSERT_GE(file, 0);
+    ASSERT_TRUE(writer_.write(file, "picture", 7));
+    fs::create_directory(at("strip.bmp"));
+    fs::create_directory(at("strip.bmp/inside"));
+    EXPECT_FALSE(writer_.commit(file));
+    EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{"strip.bmp"});
+    EXPECT_TRUE(fs::is_directory(at("strip.bmp/inside")));
+}
+
+TEST_F(LinuxFileWriterTest, AWriterThatGoesDiscardsWhatWasNotCommitted) {
+    {
+        LinuxFileWriter writer;
+        ASSERT_GE(writer.create(at("strip.bmp").c_str()), 0);
+    }
+    EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace platform
