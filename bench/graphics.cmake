@@ -1,2 +1,3 @@
-# Images, rasteriser and BMP writer.
-wp_bench(graphics runtime_graphics)
+# Images, rasteriser and BMP writer (bench/graphics).
+add_executable(bench_graphics graphics/raster_bench.cpp)
+target_link_libraries(bench_graphics PRIVATE benchmark::benchmark benchmark::benchmark_main runtime_graphics)

@@ -1,5 +1,5 @@
 // A BMP file into a bitmap object of 24 bits, or 32 when the file has 32.
-#include "runtime/graphics/bmp_decode.h"
+#include "runtime/graphics/bmp/bmp_decode.h"
 
 namespace {
 // A 32-bit picture whose alpha bytes are all 0 carries no alpha: make it opaque.

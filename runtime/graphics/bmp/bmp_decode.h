@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "runtime/graphics/image_object.h"
+#include "runtime/graphics/images/image_object.h"
 
 enum DibCompression : uint32_t {
     DIB_RGB = 0,

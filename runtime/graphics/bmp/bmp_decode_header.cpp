@@ -3,8 +3,8 @@
 // masks and the colour table. Anything that does not fit the data is rejected.
 #include <cstring>
 
-#include "runtime/graphics/bmp_decode.h"
-#include "runtime/graphics/byte_reader.h"
+#include "runtime/graphics/bmp/bmp_decode.h"
+#include "runtime/graphics/bmp/byte_reader.h"
 
 namespace {
 constexpr size_t FILE_HEADER_SIZE = 14;

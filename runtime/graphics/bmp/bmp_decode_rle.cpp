@@ -2,7 +2,7 @@
 // first row; runs and deltas that leave the picture are cut at its edges,
 // and decoding stops at the end-of-picture code or the end of the data.
 // Pixels the data never reaches stay black.
-#include "runtime/graphics/bmp_decode.h"
+#include "runtime/graphics/bmp/bmp_decode.h"
 
 namespace {
 struct RleCursor {

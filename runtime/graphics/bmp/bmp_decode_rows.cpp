@@ -4,7 +4,7 @@
 // harmless.
 #include <cstring>
 
-#include "runtime/graphics/bmp_decode.h"
+#include "runtime/graphics/bmp/bmp_decode.h"
 
 namespace {
 // One bit-field channel: value = (pixel & mask) >> shift, scaled to 0..255.

@@ -6,11 +6,11 @@
 //  - indexed: 1, 4 or 8 bits through the colour quantiser.
 #include <cstring>
 
-#include "runtime/graphics/bmp_encode.h"
+#include "runtime/graphics/bmp/bmp_encode.h"
+#include "runtime/graphics/bmp/colour_quantiser.h"
+#include "runtime/graphics/bmp/output_file.h"
+#include "runtime/graphics/bmp/scratch_buffer.h"
 #include "runtime/graphics/bmp_writer.h"
-#include "runtime/graphics/colour_quantiser.h"
-#include "runtime/graphics/output_file.h"
-#include "runtime/graphics/scratch_buffer.h"
 
 namespace {
 struct Source {

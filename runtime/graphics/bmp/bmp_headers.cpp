@@ -1,7 +1,7 @@
 // BMP headers, field by field, little-endian.
 #include <cstring>
 
-#include "runtime/graphics/bmp_encode.h"
+#include "runtime/graphics/bmp/bmp_encode.h"
 
 namespace {
 void put16(uint8_t* at, uint32_t value) {

@@ -2,9 +2,9 @@
 // encoder of the encoder list.
 #include <cstring>
 
+#include "runtime/graphics/bmp/scratch_buffer.h"
 #include "runtime/graphics/bmp_writer.h"
-#include "runtime/graphics/image_library.h"
-#include "runtime/graphics/scratch_buffer.h"
+#include "runtime/graphics/images/image_library.h"
 
 namespace {
 // A 32-bit picture composed over white into 24-bit rows, for encoders that take only those.

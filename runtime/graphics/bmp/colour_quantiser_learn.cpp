@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runtime/graphics/colour_quantiser.h"
+#include "runtime/graphics/bmp/colour_quantiser.h"
 
 namespace {
 constexpr double GAMMA = 1.8;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "runtime/graphics/colour_quantiser.h"
+#include "runtime/graphics/bmp/colour_quantiser.h"
 
 namespace {
 constexpr int32_t LUMA_RED = 2126, LUMA_GREEN = 7152, LUMA_BLUE = 722;  // in 1/10000

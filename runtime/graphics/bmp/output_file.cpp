@@ -1,4 +1,4 @@
-#include "runtime/graphics/output_file.h"
+#include "runtime/graphics/bmp/output_file.h"
 
 #include "platform/file_writer.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "runtime/graphics/output_file.h"
+#include "runtime/graphics/bmp/output_file.h"
 
 int32_t save_text_file(const char* file_name, const char* text) {
     if (!file_name || !*file_name || !text) return 0;

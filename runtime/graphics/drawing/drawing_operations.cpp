@@ -1,7 +1,7 @@
 // The application-facing drawing operations: each applies the argument rules
 // and the colour rule, then calls its slot on the current session.
 #include "runtime/graphics/drawing.h"
-#include "runtime/graphics/drawing_internal.h"
+#include "runtime/graphics/drawing/drawing_internal.h"
 
 namespace {
 

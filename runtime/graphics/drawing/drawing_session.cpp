@@ -2,7 +2,7 @@
 #include "runtime/base/heap.h"
 #include "runtime/base/registry.h"
 #include "runtime/graphics/drawing.h"
-#include "runtime/graphics/drawing_internal.h"
+#include "runtime/graphics/drawing/drawing_internal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // image_canvas: a drawing session whose output is an image's pixel buffer.
 #include "runtime/base/heap.h"
 #include "runtime/graphics/drawing.h"
-#include "runtime/graphics/image_canvas.h"
+#include "runtime/graphics/drawing/image_canvas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "runtime/base/registry.h"
-#include "runtime/graphics/image_canvas.h"
+#include "runtime/graphics/drawing/image_canvas.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Image session slots that the rasteriser carries out directly.
-#include "runtime/graphics/image_canvas.h"
+#include "runtime/graphics/drawing/image_canvas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "runtime/base/heap.h"
-#include "runtime/graphics/image_canvas.h"
+#include "runtime/graphics/drawing/image_canvas.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "runtime/base/heap.h"
-#include "runtime/graphics/fonts_internal.h"
-#include "runtime/graphics/image_canvas.h"
+#include "runtime/graphics/drawing/image_canvas.h"
+#include "runtime/graphics/fonts/fonts_internal.h"
 
 namespace {
 

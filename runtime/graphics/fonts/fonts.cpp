@@ -1,7 +1,7 @@
 #include "runtime/graphics/fonts.h"
 
 #include "runtime/base/registry.h"
-#include "runtime/graphics/fonts_internal.h"
+#include "runtime/graphics/fonts/fonts_internal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/graphics/fonts.h"
-#include "runtime/graphics/fonts_internal.h"
+#include "runtime/graphics/fonts/fonts_internal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Icon data: a directory of images; the deepest image of the first entry's
 // size is taken and kept as a 32-bit colour image whose alpha comes from the
 // icon's mask (or from its own alpha, when a 32-bit image carries one).
-#include "runtime/graphics/bmp_decode.h"
-#include "runtime/graphics/byte_reader.h"
+#include "runtime/graphics/bmp/bmp_decode.h"
+#include "runtime/graphics/bmp/byte_reader.h"
 
 namespace {
 constexpr size_t DIRECTORY_SIZE = 6;

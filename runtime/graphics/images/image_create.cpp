@@ -1,4 +1,4 @@
-#include "runtime/graphics/image_library.h"
+#include "runtime/graphics/images/image_library.h"
 
 namespace {
 constexpr uint32_t OPAQUE_BLACK = 0xFF000000;

@@ -1,6 +1,6 @@
 // Display helpers for image gadgets and printing: alpha detection,
 // premultiplied and greyed copies, masks, and drawing with alpha.
-#include "runtime/graphics/image_library.h"
+#include "runtime/graphics/images/image_library.h"
 #include "runtime/graphics/rasteriser.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/graphics/image_library.h"
+#include "runtime/graphics/images/image_library.h"
 
 #include "runtime/base/heap.h"
 

@@ -4,8 +4,8 @@
 
 #include "runtime/base/registry.h"
 #include "runtime/graphics/bmp_writer.h"
-#include "runtime/graphics/image_object.h"
 #include "runtime/graphics/images.h"
+#include "runtime/graphics/images/image_object.h"
 
 constexpr int32_t IMAGE_MAX_DECODERS = 8;
 constexpr int32_t IMAGE_MAX_ENCODERS = 8;

@@ -1,5 +1,5 @@
-#include "runtime/graphics/bmp_decode.h"
-#include "runtime/graphics/image_library.h"
+#include "runtime/graphics/bmp/bmp_decode.h"
+#include "runtime/graphics/images/image_library.h"
 
 namespace {
 // A picture of a further format, through the first decoder that accepts it.

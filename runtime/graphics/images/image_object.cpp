@@ -1,7 +1,7 @@
 #include <cassert>
 
 #include "runtime/base/heap.h"
-#include "runtime/graphics/image_object.h"
+#include "runtime/graphics/images/image_object.h"
 
 namespace {
 // Pixels start 16-byte aligned behind the object header.

@@ -3,7 +3,7 @@
 #include "runtime/graphics/printer.h"
 
 #include "platform/printer.h"
-#include "runtime/graphics/printer_canvas.h"
+#include "runtime/graphics/printer/printer_canvas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // ones to shrink: destination column i shows source column i x sw / dw
 // (rounded down), likewise for rows. Only the part that lands on the page
 // is made, so a huge size costs no more than the page.
-#include "runtime/graphics/printer_canvas.h"
+#include "runtime/graphics/printer/printer_canvas.h"
 
 // Qt after the runtime's headers: its keyword macros would rename their fields.
 #include <QImage>

@@ -1,7 +1,7 @@
 // The printer session's own state: start and stop, colours, background and
 // mode; and the helpers every printer slot shares.
 #include "platform/printer.h"
-#include "runtime/graphics/printer_canvas.h"
+#include "runtime/graphics/printer/printer_canvas.h"
 
 // Qt after the runtime's headers: its keyword macros would rename their fields.
 #include <QColor>

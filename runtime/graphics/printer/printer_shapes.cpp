@@ -1,7 +1,7 @@
 // Shapes on the page. Boxes, lines and points are whole device pixels;
 // rounded boxes and ellipses are the painter's, with the one-pixel pen on
 // pixel centres so that they cover the same pixels as their boxes.
-#include "runtime/graphics/printer_canvas.h"
+#include "runtime/graphics/printer/printer_canvas.h"
 
 // Qt after the runtime's headers: its keyword macros would rename their fields.
 #include <QPainter>

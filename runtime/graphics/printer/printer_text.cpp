@@ -1,8 +1,8 @@
 // Text on the page: the selected font's QFont drawn by the page's painter,
 // the top-left corner of the text's cell at (x, y), and the position after
 // it returned, as a current position advanced by the text would be.
-#include "runtime/graphics/fonts_internal.h"
-#include "runtime/graphics/printer_canvas.h"
+#include "runtime/graphics/fonts/fonts_internal.h"
+#include "runtime/graphics/printer/printer_canvas.h"
 
 // Qt after the runtime's headers: its keyword macros would rename their fields.
 #include "platform/qt/qt_text_service.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 struct Blit {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 constexpr int32_t ELLIPSE_RADIUS_LIMIT = 701;  // radii from here on draw nothing

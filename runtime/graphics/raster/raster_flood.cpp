@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "runtime/base/block_pool.h"
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 // A span of one row: columns left..right. One link: the row's list of filled
 // spans, or the list of spans still to look at.

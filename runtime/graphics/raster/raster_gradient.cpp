@@ -1,5 +1,5 @@
 // Per-pixel colours of the gradient and custom modes.
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 uint8_t lerp_channel(uint32_t from, uint32_t to, int shift, double t) {

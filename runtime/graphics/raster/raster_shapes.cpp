@@ -2,7 +2,7 @@
 // written; straight lines and boxes go through the run writers.
 #include <cstdlib>
 
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 // Clips a run on one axis: start and length become the part within 0..limit-1.

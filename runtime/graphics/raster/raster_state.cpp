@@ -3,7 +3,7 @@
 
 #include "runtime/base/block_pool.h"
 #include "runtime/base/heap.h"
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 constexpr uint32_t PREMULTIPLY_MODES = MODE_BLEND | MODE_BLEND_KEEP_ALPHA;

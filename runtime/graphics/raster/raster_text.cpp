@@ -3,7 +3,7 @@
 // over the background colour, transparent text over the pixels there.
 #include <algorithm>
 
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 struct TextContext {

@@ -3,7 +3,7 @@
 // back in memory per step, since rows are bottom-up). Channel values come
 // from the state's applied colour; the blend families get them
 // premultiplied by the colour's alpha.
-#include "runtime/graphics/raster_internal.h"
+#include "runtime/graphics/raster/raster_internal.h"
 
 namespace {
 // --- per-pixel operations -------------------------------------------------
