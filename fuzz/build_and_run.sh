@@ -16,8 +16,8 @@ mkdir -p "$out/corpus"
 
 # The loader and what it draws with, and the base it stands on (no Qt).
 sources=("$top/fuzz/load_image_fuzzer.cpp")
-for f in "$top"/runtime/graphics/{image_object,image_library,image_create,image_load,image_display,icon_decode}.cpp \
-         "$top"/runtime/graphics/bmp_decode*.cpp "$top"/runtime/graphics/raster_*.cpp \
+for f in "$top"/runtime/graphics/images/{image_object,image_library,image_create,image_load,image_display,icon_decode}.cpp \
+         "$top"/runtime/graphics/bmp/bmp_decode*.cpp "$top"/runtime/graphics/raster/*.cpp \
          "$top"/runtime/base/{heap,registry,block_pool,shared_pools,run_once}.cpp; do
   sources+=("$f")
 done

@@ -3,7 +3,7 @@
 // The file is created (replacing an existing one), written and closed; when
 // any write falls short or the close fails, the file is deleted and the
 // result is 0. Pictures of 1, 4 and 8 bits get a palette from the colour
-// quantiser (colour_quantiser.h). Results: 1 on success, 0 on failure.
+// quantiser (bmp/colour_quantiser.h). Results: 1 on success, 0 on failure.
 #pragma once
 #include <cstdint>
 
