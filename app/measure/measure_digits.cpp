@@ -47,12 +47,34 @@ static void silence_reset() {
     if (app.nsi_edges < 4 || app.digit_evaluated == 1) reset_digit();
 }
 
+// The wind-up of a digit moves nsa and nsr within a few milliseconds of each
+// other, in either order. When nsr switched first, a pass or more before
+// nsa's edge starts the new digit, its edges went into the old digit's log;
+// they belong to the new digit and move to the front of the log. Only nsr
+// edges this close before nsa's edge count, and only while nsr is open (the
+// wheel is away from rest): chatter between the digits stays behind. The
+// kept edges start with an opening, as a digit's nsr log does.
+constexpr int32_t NSR_WIND_UP_LEAD_MS = 50;
+
+static int32_t keep_wind_up_nsr_edges() {
+    if (app.nsr_closed != 0) return 0;
+    const int32_t now = int32_t(clock_ms());
+    int32_t first = app.nsr_edges;
+    while (first > 0 && int32_t(uint32_t(now) - uint32_t(app.nsr_log[first - 1])) <= NSR_WIND_UP_LEAD_MS) --first;
+    if ((app.nsr_edges - first) % 2 == 0 && first < app.nsr_edges) ++first;  // levels alternate: start at an opening
+    const int32_t kept = app.nsr_edges - first;
+    for (int32_t i = 0; i < kept; ++i) app.nsr_log[i] = app.nsr_log[first + i];
+    return kept;
+}
+
 static void sample_nsa() {
     int32_t reading = serial_line_state(PORT_DIAL, LINE_NSA);
     if (reading == app.nsa_closed) return;
     if (app.nsa_edges == 2) {  // the wind-up of the next digit
+        const int32_t kept = keep_wind_up_nsr_edges();
         app.nsa_edges = 0;
         reset_digit();
+        app.nsr_edges = kept;
     }
     app.nsa_log[app.nsa_edges] = int32_t(clock_ms());
     show_image(GADGET_CONTACT_LAMP_NSA, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);

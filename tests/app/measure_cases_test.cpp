@@ -302,6 +302,50 @@ TEST(WithNsa, ADigitWhoseEdgesAllFallInOneMillisecondReadsZero) {
     EXPECT_EQ(b.strips(), 1u) << "evaluated and drawn once";
 }
 
+// The wind-up of the next digit moves nsa and nsr within a few milliseconds
+// of each other, in either order. When nsr switches first, its edge is seen
+// a pass or more before nsa's edge starts the new digit; it still belongs to
+// the new digit: its log, series data and strip step must have it.
+TEST(WithNsa, AnNsrEdgeOfTheNextWindUpBelongsToTheNewDigitWhicheverContactSwitchesFirst) {
+    struct Case {
+        const char* name;
+        uint32_t nsa_wind_up_ms, nsr_wind_up_ms;   // before the first opening of the second digit
+        uint32_t stall_ms;                         // the machine stalls right after nsr's edge
+    };
+    for (const Case& c : {Case{"together", 200, 200, 0}, Case{"nsr 1 ms first", 200, 201, 0},
+                          Case{"nsr 3 ms first", 200, 203, 0}, Case{"nsr 2 ms after", 202, 200, 0},
+                          Case{"nsr 3 ms first, then a 40 ms stall", 200, 203, 40}}) {
+        SCOPED_TRACE(c.name);
+        SimDial dial;
+        DialTiming timing;
+        timing.nsa_wind_up_ms = c.nsa_wind_up_ms;
+        timing.nsr_wind_up_ms = c.nsr_wind_up_ms;
+        dial.digit(3).pause(800).digit(4, timing).pause(1000);
+        Bench b(dial);
+        if (c.stall_ms) b.run.stall_at(b.edge(DIAL_NSR, 2) + 1, c.stall_ms);
+        SeriesDigit second{};
+        int32_t nsr_edges = -1;
+        StripPixels strip;
+        b.run.at(b.edge(DIAL_NSI, -1) + 500, [&] {
+            second = app.series[1];
+            nsr_edges = app.nsr_edges;
+            strip = StripPixels::of_image(IMAGE_STRIP_FIRST + 1);
+        });
+        EXPECT_EQ(b.finish(), 0);
+        EXPECT_EQ(b.strips(), 2u);
+        EXPECT_EQ(nsr_edges, 2) << "the wind-up opening and the run-down closing";
+        ASSERT_EQ(second.nsr_edges, 2);
+        EXPECT_EQ(second.nsr_ms[0], -int32_t(c.nsr_wind_up_ms)) << "opened before the first nsi opening";
+        // nsr closes 18 ms after the last closing at 3 * 100 + 62 ms.
+        const int32_t rest = 3 * 100 + 62 + 18;
+        EXPECT_EQ(second.nsr_ms[1], rest);
+        ASSERT_FALSE(strip.empty());
+        for (int32_t y = 60; y <= 90; y += 5) EXPECT_EQ(strip.at(100 + rest, y), BLACK) << "nsr step, y " << y;
+        EXPECT_EQ(strip.at(100 + rest - 20, 90), BLACK) << "open before the step";
+        EXPECT_EQ(strip.at(100 + rest + 20, 60), BLACK) << "closed after it";
+    }
+}
+
 TEST(WithNsa, NsrTogglingTwentyTimesBetweenDigitsKeepsItsLogInBounds) {
     SimDial dial;
     dial.digit(3).pause(300);
