@@ -14,7 +14,8 @@
 #endif
 
 #ifdef SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator replaces malloc's; its own figure (its header is not installed everywhere).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

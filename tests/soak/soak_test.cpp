@@ -29,10 +29,13 @@ constexpr uint32_t DEFAULT_SEED = 20261213;
 #define SOAK_SANITIZED 1
 #endif
 #endif
+constexpr int FULL_DIGITS = 10000;
 #ifdef SOAK_SANITIZED
-constexpr int DEFAULT_DIGITS = 1500;   // the sanitizers make a pass many times slower
+// The sanitizers make every pass about four times slower: 10000 digits
+// would take some 3.5 minutes on two cores, half of them under two.
+constexpr int DEFAULT_DIGITS = FULL_DIGITS / 2;
 #else
-constexpr int DEFAULT_DIGITS = 10000;
+constexpr int DEFAULT_DIGITS = FULL_DIGITS;
 #endif
 constexpr int WARM_UP_DIGITS = 1000;
 // A program that keeps a few bytes per digit, or one strip image, passes this.
@@ -44,7 +47,7 @@ long env_number(const char* name, long fallback) {
     return text && *text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-void print_figures(const SoakFigures& f, const ProgramRun& run, double wall_s, int digits) {
+void print_figures(const SoakFigures& f, const ProgramRun& run, double wall_s, int digits, int warm_up) {
     std::printf("soak: %d digits dialled, %d evaluated, %.0f s of virtual time in %.1f s of wall time\n", digits,
                 f.evaluations, double(run.sim.clock.elapsed_ms()) / 1000.0, wall_s);
     for (int kind = 0; kind < SOAK_KINDS; ++kind)
@@ -52,9 +55,20 @@ void print_figures(const SoakFigures& f, const ProgramRun& run, double wall_s, i
                     f.evaluated[kind]);
     std::printf("soak: largest counts seen: nsi %d, nsa %d, nsr %d\n", f.peak_nsi_edges, f.peak_nsa_edges, f.peak_nsr_edges);
     const int64_t growth = f.heap_at_end - f.heap_after_warm_up - f.harness_growth;
-    std::printf("soak: heap in use %lld bytes after the warm-up, %lld at the end: growth %lld bytes "
-                "(%lld of the tone's record left out)\n",
-                (long long)f.heap_after_warm_up, (long long)f.heap_at_end, (long long)growth, (long long)f.harness_growth);
+    std::printf("soak: heap in use %lld bytes after the warm-up (digit %d), %lld at the end: growth %lld bytes, "
+                "%.1f per digit (%lld of the simulated tone's record left out)\n",
+                (long long)f.heap_after_warm_up, warm_up, (long long)f.heap_at_end, (long long)growth,
+                double(growth) / std::max(1, digits - warm_up), (long long)f.harness_growth);
+}
+
+// The warm-up ends with the thousandth digit (a quarter of a short run), and
+// not before the first test is over: its end saves and prints for the first
+// time, which makes the picture of all strips and fills the printing caches.
+int warm_up_digit(const SoakScript& script) {
+    const int digits = int(script.digits.size());
+    int warm_up = std::min(WARM_UP_DIGITS, digits / 4);
+    while (warm_up + 1 < digits && script.digits[size_t(warm_up)].session == 0) ++warm_up;
+    return warm_up;
 }
 
 int messages_saying(const platform::sim::SimDialogs& dialogs, const std::string& words) {
@@ -68,24 +82,19 @@ TEST(Soak, ThousandsOfDigitsAreEvaluatedAsTheRulesSayWithLogsInBoundsAndFlatMemo
     const auto seed = uint32_t(env_number("WP_SOAK_SEED", DEFAULT_SEED));
     const int digits = int(env_number("WP_SOAK_DIGITS", DEFAULT_DIGITS));
     ASSERT_GT(digits, 0);
-    const int warm_up = std::min(WARM_UP_DIGITS, digits / 4);
     std::printf("soak: seed %u (WP_SOAK_SEED), %d digits (WP_SOAK_DIGITS)%s\n", seed, digits,
-#ifdef SOAK_SANITIZED
-                "; fewer than the plain build's 10000 under the sanitizers"
-#else
-                ""
-#endif
-    );
+                DEFAULT_DIGITS < FULL_DIGITS && digits == DEFAULT_DIGITS ? ", fewer than the plain build's 10000 under the sanitizers" : "");
     TempFolder folder("soak");
     ProgramRun run;
     const SoakScript script = make_soak_script(seed, digits, run.start_reading());
+    const int warm_up = warm_up_digit(script);
     SoakRun soak(run, script, warm_up, folder.path.string());
     soak.start();
     const auto began = std::chrono::steady_clock::now();
     EXPECT_EQ(run.run(), 0);
     const double wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const SoakFigures& f = soak.figures();
-    print_figures(f, run, wall_s, digits);
+    print_figures(f, run, wall_s, digits, warm_up);
 
     EXPECT_EQ(f.faults, 0) << "the first of them:\n" << [&] {
         std::string text;
