@@ -116,6 +116,8 @@ void SoakRun::check_digit(int digit) {
     figures_.dialled[int(d.kind)] += 1;
     figures_.evaluated[int(d.kind)] += evaluations;
     figures_.evaluations += evaluations;
+    figures_.due_once += d.evaluations == 1;
+    figures_.evaluated_once += d.evaluations == 1 && evaluations == 1;
     if (d.evaluations == ANY_EVALUATIONS ? evaluations > 2 : evaluations != d.evaluations)
         fault(digit, "evaluated " + std::to_string(evaluations) + " times, expected " +
                          (d.evaluations == ANY_EVALUATIONS ? std::string("at most 2") : std::to_string(d.evaluations)));

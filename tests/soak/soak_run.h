@@ -15,6 +15,7 @@ struct SoakFigures {
     int dialled[SOAK_KINDS] = {};
     int evaluated[SOAK_KINDS] = {};     // evaluations seen in the digits of each kind
     int evaluations = 0;
+    int due_once = 0, evaluated_once = 0;   // digits the rules evaluate exactly once, and those that were
     int peak_nsi_edges = 0, peak_nsa_edges = 0, peak_nsr_edges = 0;
     int64_t heap_after_warm_up = -1;    // bytes in use at the end of the warm-up digit
     int64_t heap_at_end = -1;           // at the end of the last digit

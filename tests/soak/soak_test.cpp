@@ -53,6 +53,7 @@ void print_figures(const SoakFigures& f, const ProgramRun& run, double wall_s, i
     for (int kind = 0; kind < SOAK_KINDS; ++kind)
         std::printf("soak:   %-20s %5d dialled, %5d evaluations\n", soak_kind_name(SoakKind(kind)), f.dialled[kind],
                     f.evaluated[kind]);
+    std::printf("soak: %d digits the rules evaluate exactly once, %d of them evaluated once\n", f.due_once, f.evaluated_once);
     std::printf("soak: largest counts seen: nsi %d, nsa %d, nsr %d\n", f.peak_nsi_edges, f.peak_nsa_edges, f.peak_nsr_edges);
     const int64_t growth = f.heap_at_end - f.heap_after_warm_up - f.harness_growth;
     std::printf("soak: heap in use %lld bytes after the warm-up (digit %d), %lld at the end: growth %lld bytes, "
