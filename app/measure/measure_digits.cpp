@@ -30,12 +30,18 @@ static void reset_digit() {
 // a slow first break of 100 to 200 ms, and cutting the digit there would turn
 // its closing into a new digit's first edge and swap break and make. Past
 // 250 ms of open time the break is no pulse any more (a stuck contact, a
-// loose wire) and the usual rules end the digit.
+// loose wire) and the usual rules end the digit: the reset after 250 ms, the
+// completion 10 ms later, the same gap as while closed. A pass takes its time
+// for the reset before the bounce delay and for the completion after it; with
+// no gap a delay of 1 to 9 ms would let a digit of three edges (nsi open) be
+// evaluated in the pass whose reset just missed it.
 constexpr int32_t NSI_OPEN_LIMIT_MS = 250;
 constexpr int32_t SILENCE_RESET_MS = 90;
 constexpr int32_t DIGIT_COMPLETE_MS = 100;
 
-static int32_t quiet_limit(int32_t closed_limit) { return app.nsi_closed == 0 ? NSI_OPEN_LIMIT_MS : closed_limit; }
+static int32_t quiet_limit(int32_t closed_limit) {
+    return app.nsi_closed == 0 ? NSI_OPEN_LIMIT_MS + closed_limit - SILENCE_RESET_MS : closed_limit;
+}
 
 // A digit without nsa edges ends after 91 ms of silence: a short one (digit
 // 1, or a flicker) unevaluated, an evaluated one in the pass after its strip.
@@ -47,12 +53,34 @@ static void silence_reset() {
     if (app.nsi_edges < 4 || app.digit_evaluated == 1) reset_digit();
 }
 
+// The wind-up of a digit moves nsa and nsr within a few milliseconds of each
+// other, in either order. When nsr switched first, a pass or more before
+// nsa's edge starts the new digit, its edges went into the old digit's log;
+// they belong to the new digit and move to the front of the log. Only nsr
+// edges this close before nsa's edge count, and only while nsr is open (the
+// wheel is away from rest): chatter between the digits stays behind. The
+// kept edges start with an opening, as a digit's nsr log does.
+constexpr int32_t NSR_WIND_UP_LEAD_MS = 50;
+
+static int32_t keep_wind_up_nsr_edges() {
+    if (app.nsr_closed != 0) return 0;
+    const int32_t now = int32_t(clock_ms());
+    int32_t first = app.nsr_edges;
+    while (first > 0 && int32_t(uint32_t(now) - uint32_t(app.nsr_log[first - 1])) <= NSR_WIND_UP_LEAD_MS) --first;
+    if ((app.nsr_edges - first) % 2 == 0 && first < app.nsr_edges) ++first;  // levels alternate: start at an opening
+    const int32_t kept = app.nsr_edges - first;
+    for (int32_t i = 0; i < kept; ++i) app.nsr_log[i] = app.nsr_log[first + i];
+    return kept;
+}
+
 static void sample_nsa() {
     int32_t reading = serial_line_state(PORT_DIAL, LINE_NSA);
     if (reading == app.nsa_closed) return;
     if (app.nsa_edges == 2) {  // the wind-up of the next digit
+        const int32_t kept = keep_wind_up_nsr_edges();
         app.nsa_edges = 0;
         reset_digit();
+        app.nsr_edges = kept;
     }
     app.nsa_log[app.nsa_edges] = int32_t(clock_ms());
     show_image(GADGET_CONTACT_LAMP_NSA, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
@@ -61,17 +89,27 @@ static void sample_nsa() {
     app.nsa_missing = 0;
 }
 
-// nsr never resets anything; a contact that keeps toggling fills its log,
-// after which further edges only move the lamp.
+// nsr never resets anything. A contact that keeps toggling fills its log;
+// after that each further edge replaces the last entry, so the log keeps
+// the first edges and the latest one (the next wind-up's, when the chatter
+// came between two digits).
 static void sample_nsr() {
     int32_t reading = serial_line_state(PORT_DIAL, LINE_NSR);
     if (reading == app.nsr_closed) return;
-    if (app.nsr_edges < NSR_LOG_ENTRIES) {
-        app.nsr_log[app.nsr_edges] = int32_t(clock_ms());
-        app.nsr_edges += 1;
-    }
+    if (app.nsr_edges < NSR_LOG_ENTRIES) app.nsr_edges += 1;
+    app.nsr_log[app.nsr_edges - 1] = int32_t(clock_ms());
     show_image(GADGET_CONTACT_LAMP_NSR, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
     app.nsr_closed = reading;
+}
+
+// A digit's nsr log starts at its wind-up. When its first pulse comes with
+// nsr open, the edges before the latest one belong to the time between the
+// digits (chatter at rest, or an earlier digit's run-down that a stalled
+// machine saw only after that digit's reset) and are dropped.
+static void start_nsr_log() {
+    if (app.nsr_closed != 0 || app.nsr_edges <= 1) return;
+    app.nsr_log[0] = app.nsr_log[app.nsr_edges - 1];
+    app.nsr_edges = 1;
 }
 
 static void light_pulse_lamp(int32_t edges) {
@@ -97,7 +135,10 @@ static void sample_nsi() {
     app.nsi_closed = second;
     show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + app.nsi_closed);
     if (app.nsi_edges == 0 && app.nsi_closed == 1) return;
-    if (app.nsi_edges == 0) start_digit_timing();
+    if (app.nsi_edges == 0) {
+        start_digit_timing();
+        start_nsr_log();
+    }
     note_digit_edge();
     if (app.nsi_edges >= NSI_LOG_ENTRIES - 1) return;  // the digit still ends 101 ms after its real last edge
     app.nsi_log[app.nsi_edges] = app.last_nsi_edge_ms;

@@ -302,6 +302,104 @@ TEST(WithNsa, ADigitWhoseEdgesAllFallInOneMillisecondReadsZero) {
     EXPECT_EQ(b.strips(), 1u) << "evaluated and drawn once";
 }
 
+// The wind-up of the next digit moves nsa and nsr within a few milliseconds
+// of each other, in either order. When nsr switches first, its edge is seen
+// a pass or more before nsa's edge starts the new digit; it still belongs to
+// the new digit: its log, series data and strip step must have it.
+TEST(WithNsa, AnNsrEdgeOfTheNextWindUpBelongsToTheNewDigitWhicheverContactSwitchesFirst) {
+    struct Case {
+        const char* name;
+        uint32_t nsa_wind_up_ms, nsr_wind_up_ms;   // before the first opening of the second digit
+        uint32_t stall_ms;                         // the machine stalls right after nsr's edge
+    };
+    for (const Case& c : {Case{"together", 200, 200, 0}, Case{"nsr 1 ms first", 200, 201, 0},
+                          Case{"nsr 3 ms first", 200, 203, 0}, Case{"nsr 2 ms after", 202, 200, 0},
+                          Case{"nsr 3 ms first, then a 40 ms stall", 200, 203, 40}}) {
+        SCOPED_TRACE(c.name);
+        SimDial dial;
+        DialTiming timing;
+        timing.nsa_wind_up_ms = c.nsa_wind_up_ms;
+        timing.nsr_wind_up_ms = c.nsr_wind_up_ms;
+        dial.digit(3).pause(800).digit(4, timing).pause(1000);
+        Bench b(dial);
+        if (c.stall_ms) b.run.stall_at(b.edge(DIAL_NSR, 2) + 1, c.stall_ms);
+        SeriesDigit second{};
+        int32_t nsr_edges = -1;
+        StripPixels strip;
+        b.run.at(b.edge(DIAL_NSI, -1) + 500, [&] {
+            second = app.series[1];
+            nsr_edges = app.nsr_edges;
+            strip = StripPixels::of_image(IMAGE_STRIP_FIRST + 1);
+        });
+        EXPECT_EQ(b.finish(), 0);
+        EXPECT_EQ(b.strips(), 2u);
+        EXPECT_EQ(nsr_edges, 2) << "the wind-up opening and the run-down closing";
+        EXPECT_EQ(second.nsr_edges, 2);
+        EXPECT_EQ(second.nsr_ms[0], -int32_t(c.nsr_wind_up_ms)) << "opened before the first nsi opening";
+        // nsr closes 18 ms after the last closing at 3 * 100 + 62 ms.
+        const int32_t rest = 3 * 100 + 62 + 18;
+        EXPECT_EQ(second.nsr_ms[1], rest);
+        if (strip.empty()) {
+            ADD_FAILURE() << "no strip";
+            continue;
+        }
+        for (int32_t y = 60; y <= 90; y += 5) EXPECT_EQ(strip.at(100 + rest, y), BLACK) << "nsr step, y " << y;
+        EXPECT_EQ(strip.at(100 + rest - 20, 90), BLACK) << "open before the step";
+        EXPECT_EQ(strip.at(100 + rest + 20, 60), BLACK) << "closed after it";
+    }
+}
+
+// Without nsa a digit's reset comes from silence, so nsr edges between two
+// digits fall into the next digit's log: chatter at rest, or the run-down of
+// a digit 1 that a stalled machine sees only after its reset. The next
+// digit's nsr log still holds just its wind-up and its run-down.
+TEST(WithoutNsa, TheNsrLogOfADigitStartsAtItsWindUp) {
+    struct Case {
+        const char* name;
+        int first_digit;
+        int chatter;          // nsr toggles at rest between the digits
+        uint32_t stall_ms;    // the machine stalls 5 ms after the first digit's last closing
+    };
+    for (const Case& c : {Case{"chatter at rest", 3, 6, 0}, Case{"digit 1, its run-down seen after a stall", 1, 0, 150}}) {
+        SCOPED_TRACE(c.name);
+        SimDial dial(DIAL_WIRED_NSI | DIAL_WIRED_NSR);
+        dial.digit(c.first_digit).pause(300);
+        for (int i = 0; i < c.chatter; ++i) dial.set_contact(DIAL_NSR, i % 2).pause(15);
+        dial.pause(500).digit(4).pause(1000);
+        Bench b(dial);
+        if (c.stall_ms) b.run.stall_at(b.edge(DIAL_NSI, 2 * c.first_digit - 1) + 5, c.stall_ms);
+        SeriesDigit last{};
+        StripPixels strip;
+        b.run.at(b.edge(DIAL_NSI, -1) + 500, [&] {
+            last = app.series[app.digit_number - 1];
+            strip = StripPixels::of_image(IMAGE_STRIP_FIRST + app.digit_number - 1);
+        });
+        EXPECT_EQ(b.finish(), 0);
+        EXPECT_EQ(last.nsr_edges, 2);
+        EXPECT_EQ(last.nsr_ms[0], -200) << "the wind-up opening";
+        const int32_t rest = 4 * 100 - 38 + 18;
+        EXPECT_EQ(last.nsr_ms[1], rest) << "the run-down closing";
+        EXPECT_FALSE(strip.empty());
+        for (int32_t y = 60; !strip.empty() && y <= 90; y += 5) EXPECT_EQ(strip.at(100 + rest, y), BLACK) << "nsr step, y " << y;
+    }
+}
+
+// A pulse, then nsi opens again and stays open: three edges, which without
+// nsa are reset unevaluated however far apart the two nsi readings of a pass
+// lie; a second pulse makes a digit.
+TEST(WithoutNsa, ThreeEdgesEndingWithNsiOpenAreResetUnevaluatedWhateverTheBounceDelay) {
+    for (const char* ep : {"1", "2", "3", "10"}) {
+        for (int pulses : {1, 2}) {
+            SCOPED_TRACE(std::string("EP ") + ep + ", pulses " + std::to_string(pulses));
+            SimDial dial(DIAL_WIRED_NSI);
+            dial.pulses(pulses).set_contact(DIAL_NSI, 0).pause(600).set_contact(DIAL_NSI, 1).pause(500);
+            Bench b(dial, ep);
+            EXPECT_EQ(b.finish(), 0);
+            EXPECT_EQ(b.strips(), pulses == 1 ? 0u : 1u);
+        }
+    }
+}
+
 TEST(WithNsa, NsrTogglingTwentyTimesBetweenDigitsKeepsItsLogInBounds) {
     SimDial dial;
     dial.digit(3).pause(300);
