@@ -156,7 +156,19 @@ static void evaluate_when_complete() {
     }
 }
 
+namespace {
+// The loop times edges to the millisecond: while it runs, its thread asks
+// for a higher scheduling priority, and gives it back however the loop ends.
+struct TimingPriority {
+    TimingPriority() { raise_timing_priority(); }
+    ~TimingPriority() { restore_timing_priority(); }
+    TimingPriority(const TimingPriority&) = delete;
+    TimingPriority& operator=(const TimingPriority&) = delete;
+};
+}  // namespace
+
 void measure_digits() {
+    const TimingPriority priority;
     app.nsa_missing = 1;
     app.nsa_closed = 0;
     app.digit_evaluated = 0;
