@@ -2,8 +2,8 @@
 // the real clock, the real Qt event wait, and a simulated dial that changes
 // its contacts in real time. Prints the pass period, the error of every
 // recorded nsi edge against the dial's true edge, the machine's own 1 ms
-// sleep for comparison, whether the digits whose edges came out late were
-// the ones the loop flagged for dialling again, and the CPU time a running
+// sleep for comparison, whether the loop flagged for dialling again exactly
+// the digits whose timing it could not vouch for, and the CPU time a running
 // test takes.
 //
 // Usage: bench_dial_timing [digits] [--busy N]
@@ -47,6 +47,17 @@ using namespace platform::sim;
 
 namespace {
 
+uint64_t now_ns() {
+    return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch()).count());
+}
+
+// One reading of nsi as the driver gave it to the loop.
+struct NsiRead {
+    uint64_t at_ns;
+    bool closed;
+};
+
 // Notes the start of every pass (its first status read, of nsa) and serves
 // the dial through the simulated driver.
 class PassTimer final : public platform::SerialDriver {
@@ -60,23 +71,27 @@ public:
     bool control(platform::SerialHandle h, platform::SerialControlRequest r) override { return inner_.control(h, r); }
     void close(platform::SerialHandle h) override { inner_.close(h); }
     bool line_changes(platform::SerialHandle h, platform::SerialLineChanges* c) override { return inner_.line_changes(h, c); }
+    // A pass reads nsa, nsr, then nsi twice.
     bool modem_status(platform::SerialHandle h, uint32_t* bits) override {
-        if (reads_++ % 4 == 0) pass_starts.push_back(platform::clock().now_ms());
+        const uint64_t nth = reads_++ % 4;
+        if (nth == 0) pass_starts.push_back(platform::clock().now_ms());
+        const bool read = read_status(h, bits);
+        if (nth >= 2) nsi_reads.push_back({now_ns(), read && (*bits & platform::MS_RLSD_ON) != 0});
+        return read;
+    }
+    std::vector<uint32_t> pass_starts;
+    std::vector<NsiRead> nsi_reads;   // two per pass
+    bool share_reads = false;
+    uint64_t device_reads = 0;
+
+private:
+    bool read_status(platform::SerialHandle h, uint32_t* bits) {
         if (share_reads && share_.recent(now_ns(), bits)) return true;
         const bool read = inner_.modem_status(h, bits);
         if (read) share_.keep(now_ns(), *bits);
         else share_.forget();
         ++device_reads;
         return read;
-    }
-    std::vector<uint32_t> pass_starts;
-    bool share_reads = false;
-    uint64_t device_reads = 0;
-
-private:
-    static uint64_t now_ns() {
-        return uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch()).count());
     }
     SimSerialDriver& inner_;
     platform::StatusShare share_;
@@ -94,14 +109,58 @@ public:
         flagged.push_back(digit_gap_too_long() || digit_edges_lost());
         lost.push_back(app.digit_lost_edges);
         gaps.push_back(app.digit_largest_gap_ms);
+        windows.push_back(app.digit_edge_gap_ms);
         played_at.push_back(platform::clock().now_ms());
+        played_ns.push_back(now_ns());
     }
     std::vector<uint32_t> played_at;
+    std::vector<uint64_t> played_ns;
     std::vector<std::vector<uint32_t>> digits;
     std::vector<bool> flagged;
     std::vector<int32_t> lost;
-    std::vector<double> gaps;
+    std::vector<double> gaps;      // the loop's own largest pass gap per digit
+    std::vector<double> windows;   // and its largest edge window
 };
+
+// How finely the driver's own reads bound each digit's timing, independent
+// of the loop's bookkeeping: replays the loop's rule (an edge counts once
+// both readings of a pass agree on the new level) over the recorded reads.
+// An edge's window runs from the last reading of the old level to the
+// reading that took the new one; a pass gap from one pass's last reading
+// to the next one's first. Both in real time, to the microsecond.
+struct ReadBounds {
+    double window_ms = 0;   // the digit's widest edge window
+    double gap_ms = 0;      // its widest pass gap, from its first edge's pass to the evaluating one
+};
+
+std::vector<ReadBounds> read_bounds(const std::vector<NsiRead>& reads, const std::vector<uint64_t>& evaluated_ns,
+                                    bool closed_at_start) {
+    std::vector<ReadBounds> bounds(evaluated_ns.size());
+    bool closed = closed_at_start;
+    uint64_t old_level_seen = reads.empty() ? 0 : reads[0].at_ns;
+    size_t digit = 0;
+    bool in_digit = false;
+    for (size_t i = 0; i + 1 < reads.size(); i += 2) {
+        const NsiRead& first = reads[i];
+        const NsiRead& second = reads[i + 1];
+        while (digit < evaluated_ns.size() && first.at_ns > evaluated_ns[digit]) ++digit, in_digit = false;
+        if (digit == evaluated_ns.size()) break;
+        if (first.closed == closed) old_level_seen = first.at_ns;
+        if (second.closed == closed) old_level_seen = second.at_ns;
+        const bool edge = first.closed == second.closed && second.closed != closed;
+        if (edge) {
+            closed = second.closed;
+            in_digit = in_digit || !closed;   // a digit starts with an opening
+            if (in_digit) bounds[digit].window_ms = std::max(bounds[digit].window_ms, (second.at_ns - old_level_seen) / 1e6);
+            old_level_seen = second.at_ns;
+        }
+        if (!in_digit) continue;
+        double gap = (second.at_ns - first.at_ns) / 1e6;
+        if (i >= 2) gap = std::max(gap, (first.at_ns - reads[i - 1].at_ns) / 1e6);
+        bounds[digit].gap_ms = std::max(bounds[digit].gap_ms, gap);
+    }
+    return bounds;
+}
 
 // Threads that keep cores busy while the loop measures.
 class Spinners {
@@ -117,6 +176,17 @@ public:
         stop_ = true;
         for (std::thread& t : threads_) t.join();
     }
+    // The CPU time the spinning threads have taken so far.
+    double cpu_seconds() {
+        double sum = 0;
+        for (std::thread& t : threads_) {
+            clockid_t id{};
+            timespec used{};
+            if (pthread_getcpuclockid(t.native_handle(), &id) == 0 && clock_gettime(id, &used) == 0)
+                sum += double(used.tv_sec) + double(used.tv_nsec) / 1e9;
+        }
+        return sum;
+    }
 
 private:
     std::atomic<bool> stop_{false};
@@ -129,10 +199,12 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
+// The whole process's: the loop, the event wait and Qt's own threads (the
+// spinning ones are taken off).
 double cpu_seconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);   // the loop's thread, not the spinning ones
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) + double(used.tv_nsec) / 1e9;
 }
 
 // The machine's own 1 ms sleep, for comparison: a virtual machine whose
@@ -192,7 +264,7 @@ int main(int argc, char** argv) {
         Spinners spinners(busy);
         measure_digits();
         wall = (platform::clock().now_ms() - wall_start) / 1000.0;
-        cpu = cpu_seconds() - cpu_start;
+        cpu = cpu_seconds() - cpu_start - spinners.cpu_seconds();
         sleeps = sleep_floor();   // under the same load
     }
 
@@ -238,29 +310,59 @@ int main(int argc, char** argv) {
     std::printf("plain 1 ms sleep ms: median %.2f, p99 %.2f, max %.0f\n", percentile(sleeps, 0.5), percentile(sleeps, 0.99),
                 percentile(sleeps, 1.0));
     const double sleep_p99 = percentile(sleeps, 0.99);
+    std::printf("pass period p99 / sleep p99: %.2f\n", sleep_p99 > 0 ? percentile(periods, 0.99) / sleep_p99 : 0.0);
     std::printf("edge error p99 / sleep p99: %.2f\n", sleep_p99 > 0 ? percentile(errors, 0.99) / sleep_p99 : 0.0);
-    // A digit with an edge more than 3 ms late must carry the note; one whose
-    // edges all came within 3 ms should not (a stall between edges still
-    // flags it: the loop cannot know that nothing happened meanwhile).
-    size_t late = 0, late_flagged = 0, clean = 0, clean_flagged = 0, driver_counted = 0;
+
+    // The note must appear exactly where the loop cannot vouch for a digit's
+    // timing. A digit with an edge more than 3 ms late must carry it. Among
+    // the others, the driver's reads tell whether the loop could know that:
+    // a digit whose every edge fell between two readings at most 3 ms apart,
+    // with no pass gap above 15 ms, is clean and must not carry it; one with
+    // a wider window or gap may have been on time by luck, and must. The
+    // loop's millisecond clock cannot tell 3.0 ms from 3.9 ms, so a digit
+    // within a millisecond of a limit may go either way.
+    const double window_limit = TIMING_GAP_LIMIT_MS + app.bounce_delay_ms;
+    const double gap_limit = TIMING_BLIND_LIMIT_MS + app.bounce_delay_ms;
+    const std::vector<ReadBounds> bounds = read_bounds(timer.nsi_reads, catcher.played_ns, true);
+    size_t late = 0, late_flagged = 0, coarse = 0, coarse_flagged = 0, clean = 0, clean_flagged = 0, near_limit = 0;
+    size_t by_window = 0, by_gap = 0, by_lost = 0, driver_counted = 0;
     for (size_t d = 0; d < digit_worst.size(); ++d) {
-        const bool is_late = digit_worst[d] > TIMING_GAP_LIMIT_MS;
-        (is_late ? late : clean) += 1;
-        if (catcher.flagged[d]) (is_late ? late_flagged : clean_flagged) += 1;
+        const bool flagged = catcher.flagged[d];
+        const ReadBounds& b = bounds[d];
+        if (digit_worst[d] > TIMING_GAP_LIMIT_MS) {
+            late += 1, late_flagged += flagged;
+        } else if (b.window_ms > window_limit + 1 || b.gap_ms > gap_limit + 1) {
+            coarse += 1, coarse_flagged += flagged;
+        } else if (b.window_ms <= window_limit && b.gap_ms <= gap_limit) {
+            clean += 1, clean_flagged += flagged;
+            if (flagged)
+                std::printf("clean digit %zu flagged: loop's window %.0f ms, gap %.0f ms, lost %d; reads' window %.2f ms, gap %.2f ms\n",
+                            d, catcher.windows[d], catcher.gaps[d], catcher.lost[d], b.window_ms, b.gap_ms);
+        } else {
+            near_limit += 1;
+        }
+        by_window += flagged && catcher.windows[d] > window_limit;
+        by_gap += flagged && catcher.gaps[d] > gap_limit;
+        by_lost += flagged && catcher.lost[d] > 0 && app.bounce_delay_ms == 0;
         driver_counted += catcher.lost[d] >= 0;
     }
     std::printf("digits with an edge error above %d ms: %zu, flagged %zu (all should be)\n", TIMING_GAP_LIMIT_MS, late,
                 late_flagged);
-    std::printf("digits with every edge within %d ms: %zu, flagged %zu (none should be)\n", TIMING_GAP_LIMIT_MS, clean,
-                clean_flagged);
+    std::printf("digits on time but read too coarsely to know (an edge window above %.0f ms or a pass gap above %.0f ms): %zu, "
+                "flagged %zu (all should be)\n", window_limit, gap_limit, coarse, coarse_flagged);
+    std::printf("clean digits (every edge window within %.0f ms, every pass gap within %.0f ms): %zu, flagged %zu "
+                "(none should be)\n", window_limit, gap_limit, clean, clean_flagged);
+    std::printf("digits within a millisecond of a limit (either is right): %zu\n", near_limit);
+    std::printf("flagged digits by what the loop saw: edge window %zu, pass gap %zu, lost edges %zu\n", by_window, by_gap,
+                by_lost);
     std::printf("largest pass gap per digit ms: median %.0f, p90 %.0f, max %.0f\n", percentile(catcher.gaps, 0.5),
                 percentile(catcher.gaps, 0.9), percentile(catcher.gaps, 1.0));
     std::printf("digits the driver counted changes for: %zu\n", driver_counted);
-    std::printf("cpu time of the loop's thread per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
+    std::printf("cpu time of the program per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
 
     close_serial_port(PORT_DIAL);
     stop_runtime_no_exit();
     platform::install_tone(nullptr);
     platform::install_serial_driver(nullptr);
-    return catcher.digits.size() == size_t(digits) && late_flagged == late ? 0 : 1;
+    return catcher.digits.size() == size_t(digits) && late_flagged == late && coarse_flagged == coarse && clean_flagged == 0 ? 0 : 1;
 }

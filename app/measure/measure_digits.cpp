@@ -127,7 +127,10 @@ static void light_pulse_lamp(int32_t edges) {
 static void sample_nsi() {
     note_first_reading();
     int32_t first = serial_line_state(PORT_DIAL, LINE_NSI);
-    delay_ms(app.bounce_delay_ms);
+    // Without a compensation the second reading follows at once: a zero
+    // delay would only yield the processor, and a loaded machine would then
+    // hand it to whatever else runs and let the pass wait for its turn.
+    if (app.bounce_delay_ms > 0) delay_ms(app.bounce_delay_ms);
     int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
     note_nsi_readings(first, second);
     if (first != second || second == app.nsi_closed) return;
@@ -153,7 +156,19 @@ static void evaluate_when_complete() {
     }
 }
 
+namespace {
+// The loop times edges to the millisecond: while it runs, its thread asks
+// for a higher scheduling priority, and gives it back however the loop ends.
+struct TimingPriority {
+    TimingPriority() { raise_timing_priority(); }
+    ~TimingPriority() { restore_timing_priority(); }
+    TimingPriority(const TimingPriority&) = delete;
+    TimingPriority& operator=(const TimingPriority&) = delete;
+};
+}  // namespace
+
 void measure_digits() {
+    const TimingPriority priority;
     app.nsa_missing = 1;
     app.nsa_closed = 0;
     app.digit_evaluated = 0;

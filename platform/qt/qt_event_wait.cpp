@@ -1,76 +1,91 @@
 #include "platform/qt/qt_event_wait.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QThread>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include "platform/qt/qt_application.h"
 
 namespace platform::qt {
 
-using SteadyClock = std::chrono::steady_clock;
+namespace {
 
-// Sleeps until the armed deadline, then wakes Qt's event dispatcher. A wake
-// that arrives after the wait has ended only makes the next wait look once
-// more; every wait checks its own deadline.
-class DeadlineWaker {
+timespec monotonic_now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now;
+}
+
+timespec after_ms(timespec from, int32_t ms) {
+    from.tv_sec += ms / 1000;
+    from.tv_nsec += long(ms % 1000) * 1000000L;
+    if (from.tv_nsec >= 1000000000L) {
+        from.tv_sec += 1;
+        from.tv_nsec -= 1000000000L;
+    }
+    return from;
+}
+
+bool reached(const timespec& deadline) {
+    const timespec now = monotonic_now();
+    return now.tv_sec > deadline.tv_sec || (now.tv_sec == deadline.tv_sec && now.tv_nsec >= deadline.tv_nsec);
+}
+
+}  // namespace
+
+// Ends timed waits at their deadline: a timer descriptor that Qt's event
+// dispatcher watches along with its other sources, so the thread that waits
+// sleeps in the dispatcher's own poll and wakes there, with no second thread
+// and no allocation per wait. The timer fires once per armed wait; an idle
+// program has none armed and never wakes for it. Owned by the application
+// object (which lives until the process ends), which also closes the timer.
+class DeadlineTimer final : public QSocketNotifier {
 public:
-    explicit DeadlineWaker(QAbstractEventDispatcher* dispatcher)
-        : dispatcher_(dispatcher), thread_([this] { run(); }) {}
-    ~DeadlineWaker() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            quit_ = true;
-        }
-        changed_.notify_all();
-        thread_.join();
+    static DeadlineTimer* make() {
+        const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        return fd < 0 ? nullptr : new DeadlineTimer(fd);
     }
-    void arm(SteadyClock::time_point deadline) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            deadline_ = deadline;
-            armed_ = true;
-        }
-        changed_.notify_all();
+    ~DeadlineTimer() override {
+        setEnabled(false);
+        close(fd_);
     }
+    void arm(const timespec& deadline) {
+        itimerspec when{};
+        when.it_value = deadline;
+        fired_ = false;
+        timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr);   // also clears an earlier expiry
+    }
+    // A wait that ended before its deadline takes its timer along.
     void disarm() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        armed_ = false;
+        if (fired_) return;
+        const itimerspec off{};
+        timerfd_settime(fd_, 0, &off, nullptr);
     }
 
 private:
-    void run() {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (!quit_) {
-            if (!armed_) {
-                changed_.wait(lock);
-                continue;
-            }
-            SteadyClock::time_point deadline = deadline_;
-            changed_.wait_until(lock, deadline);
-            if (armed_ && deadline_ == deadline && SteadyClock::now() >= deadline) {
-                armed_ = false;
-                dispatcher_->wakeUp();   // thread-safe by Qt's contract
-            }
+    explicit DeadlineTimer(int fd) : QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance()), fd_(fd) {
+        connect(this, &QSocketNotifier::activated, this, [this] { expire(); });
+    }
+    void expire() {
+        uint64_t expiries = 0;
+        while (read(fd_, &expiries, sizeof expiries) < 0 && errno == EINTR) {
         }
+        fired_ = true;
     }
 
-    QAbstractEventDispatcher* dispatcher_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    SteadyClock::time_point deadline_{};
-    bool armed_ = false;
-    bool quit_ = false;
-    std::thread thread_;   // last: starts once the fields above exist
+    int fd_;
+    bool fired_ = true;
 };
 
 QtEventWait::QtEventWait() = default;
-QtEventWait::~QtEventWait() = default;
+QtEventWait::~QtEventWait() = default;   // the timer goes with the application
 
 void QtEventWait::wait_for_input(int32_t timeout_ms, InputSeen input_seen) {
     application();
@@ -84,12 +99,20 @@ void QtEventWait::wait_for_input(int32_t timeout_ms, InputSeen input_seen) {
         while (!input_seen());
         return;
     }
-    if (!waker_) waker_ = std::make_unique<DeadlineWaker>(QAbstractEventDispatcher::instance(QThread::currentThread()));
-    const SteadyClock::time_point deadline = SteadyClock::now() + std::chrono::milliseconds(timeout_ms);
-    waker_->arm(deadline);
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    while (!input_seen() && SteadyClock::now() < deadline) QCoreApplication::processEvents(waiting);
-    waker_->disarm();
+    if (!timer_) timer_ = DeadlineTimer::make();
+    const timespec deadline = after_ms(monotonic_now(), timeout_ms);
+    if (!timer_) {   // no timer descriptor left: dispatch what is there and sleep out the limit
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!input_seen())
+            while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+            }
+        return;
+    }
+    // Dispatches what is pending without sleeping; sleeps only when nothing is.
+    timer_->arm(deadline);
+    do QCoreApplication::processEvents(waiting);
+    while (!input_seen() && !reached(deadline));
+    timer_->disarm();
 }
 
 void QtEventWait::call_on_event_thread(EventThreadCall call, void* argument) { queue_call_on_gui_thread(call, argument); }

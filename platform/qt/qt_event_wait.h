@@ -1,14 +1,13 @@
 // The Qt event wait: dispatches Qt's pending events and sleeps in Qt's event
-// dispatcher until input comes or the time limit passes. A small waker
-// thread ends timed waits at their deadline, so a wait allocates nothing.
+// dispatcher until input comes or the time limit passes. A timer descriptor
+// that the dispatcher watches ends timed waits at their deadline, so a wait
+// allocates nothing and wakes no other thread.
 #pragma once
-#include <memory>
-
 #include "platform/event_wait.h"
 
 namespace platform::qt {
 
-class DeadlineWaker;
+class DeadlineTimer;
 
 class QtEventWait final : public EventWait {
 public:
@@ -19,7 +18,7 @@ public:
     bool on_event_thread() override;
 
 private:
-    std::unique_ptr<DeadlineWaker> waker_;   // made on the first timed wait
+    DeadlineTimer* timer_ = nullptr;   // made on the first timed wait, owned by the application
 };
 
 // Shared by every event wait that runs on Qt: queue a call for the GUI thread.

@@ -1,6 +1,6 @@
 // The simulated platform for a test: a virtual clock, a simulated serial
-// driver, tone and instance lock, installed while the object lives and
-// replaced by the real services when it goes. Further simulated services
+// driver, tone, instance lock and scheduling priority, installed while the
+// object lives and replaced by the real services when it goes. Further simulated services
 // join as members with the same install-in-constructor rule.
 //
 //     SimPlatform sim(0xFFFFFF00u);            // virtual clock close to its wrap
@@ -13,6 +13,7 @@
 
 #include "platform/sim/sim_dial.h"
 #include "platform/sim/sim_instance_lock.h"
+#include "platform/sim/sim_priority.h"
 #include "platform/sim/sim_serial_driver.h"
 #include "platform/sim/sim_tone.h"
 #include "platform/sim/virtual_clock.h"
@@ -29,6 +30,7 @@ struct SimPlatform {
     SimSerialDriver serial;
     SimTone tone;
     SimInstanceLock lock;
+    SimPriority priority;
 };
 
 }  // namespace platform::sim

@@ -58,6 +58,9 @@ int32_t serial_device_path(const char* name, int32_t position = TEMP_AT_TOP);
 
 uint32_t clock_ms();                // milliseconds since an arbitrary origin, wrapping at 2^32
 void delay_ms(int32_t milliseconds);   // waits; 0 yields the processor; a negative wait counts as 0
+// Raises the calling thread's scheduling priority for timing as far as this user may; quietly nothing where it may not.
+void raise_timing_priority();
+void restore_timing_priority();   // the priority before raise_timing_priority again
 
 void start_serial_library();   // runtime start: the serial port registry
 void stop_serial_library();    // runtime stop: closes every port

@@ -98,6 +98,22 @@ TEST(Measurement, DigitOneIsNeverEvaluatedAndItsLampGoesDarkAfter91Ms) {
     EXPECT_EQ(d.tone_times().size(), 1u) << "only the ideal dial at start";
 }
 
+// The loop asks for a higher scheduling priority while a test runs and
+// gives it back when the test is switched off: an idle program, or the
+// ideal dial at start, runs at the normal one.
+TEST(Measurement, SchedulingPriorityIsRaisedOnlyWhileATestRuns) {
+    SimDial dial(DIAL_WIRED_NSI);
+    dial.digit(3).pause(1000);
+    DialRun d(dial);
+    const uint32_t off = DIAL_START_MS + dial.end_ms() + 500;   // where finish() switches the test off
+    std::vector<bool> raised;
+    for (uint32_t at : {TEST_ON_MS - 500, DIAL_START_MS + 100, off + 50})
+        d.run.at(at, [&] { raised.push_back(d.run.sim.priority.raised()); });
+    EXPECT_EQ(d.finish(), 0);
+    EXPECT_EQ(raised, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(d.run.sim.priority.raises(), 1);
+}
+
 TEST(Measurement, ThreeEdgesWithoutNsaAreResetUnevaluated) {
     SimDial dial(DIAL_WIRED_NSI);
     dial.pulses(std::vector<DialPulse>{{62, 38}}).set_contact(DIAL_NSI, 0).pause(1000).set_contact(DIAL_NSI, 1).pause(1000);
