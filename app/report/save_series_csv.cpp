@@ -7,7 +7,10 @@
 // Measured values for a spreadsheet: UTF-8 with a byte-order mark (so a
 // spreadsheet opened by double-click takes it as UTF-8), semicolons,
 // decimal comma, one row per pulse with every digit-wide value repeated, so
-// the rows can be filtered without reading sections.
+// the rows can be filtered without reading sections. A field that holds a
+// comma is quoted: a spreadsheet's import splits at commas and tabs as well
+// as semicolons unless told otherwise (LibreOffice's does), and would cut
+// "10,0" in two.
 namespace {
 
 constexpr const char* HEADER =
@@ -21,11 +24,13 @@ void number_field(int32_t value) {
     if (value != NOT_MEASURED) int_to_text(value);
 }
 
-// A text field, quoted when it holds a separator, a quote or a line break.
+// A text field, quoted when it holds a separator (ours or a comma), a
+// quote or a line break.
 void text_field(const char* text) {
     field_separator();
     bool quote = false;
-    for (const char* c = text; *c; ++c) quote = quote || *c == ';' || *c == '"' || *c == '\n' || *c == '\r';
+    for (const char* c = text; *c; ++c)
+        quote = quote || *c == ';' || *c == ',' || *c == '\t' || *c == '"' || *c == '\n' || *c == '\r';
     if (!quote) {
         append_temp(text);
         return;
@@ -57,8 +62,12 @@ void digit_fields(const ReportRow& row) {
     number_field(row.nsr_after_ms);
     number_field(row.largest_gap_ms);
     number_field(row.lost_edges >= 0 ? row.lost_edges : NOT_MEASURED);
+    // Written at the top, after the fields so far. Its words are joined by
+    // commas and hold no quote, so it is always quoted.
     field_separator();
-    digit_verdict(row.faults);   // written at the top, after the fields so far; its words hold no separator
+    append_temp("\"");
+    digit_verdict(row.faults);
+    append_temp("\"");
 }
 
 void pulse_row(const ReportRow& row, const SeriesDigit& d, int32_t pulse) {

@@ -274,7 +274,10 @@ TEST_F(Report, PrintingInTheReportViewPutsTheRowsOnThePage) {
     EXPECT_EQ(tinted(paper, true) + tinted(paper, false), 0) << "nothing below the report";
 }
 
-std::vector<std::vector<std::string>> read_csv(const fs::path& file, std::string* bytes) {
+// The fields of a CSV file after its byte-order mark, split at any of
+// `separators` outside double quotes, quotes removed and doubled ones kept
+// once.
+std::vector<std::vector<std::string>> read_csv(const fs::path& file, std::string* bytes, const std::string& separators = ";") {
     std::ifstream in(file, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
@@ -284,11 +287,15 @@ std::vector<std::vector<std::string>> read_csv(const fs::path& file, std::string
     std::string line;
     while (std::getline(text, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> fields;
-        std::string field;
-        std::istringstream parts(line);
-        while (std::getline(parts, field, ';')) fields.push_back(field);
-        if (!line.empty() && line.back() == ';') fields.push_back("");
+        std::vector<std::string> fields(1);
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+            else if (c == '"') quoted = !quoted;
+            else if (!quoted && separators.find(c) != std::string::npos) fields.emplace_back();
+            else fields.back() += c;
+        }
         lines.push_back(fields);
     }
     return lines;
@@ -329,6 +336,9 @@ TEST_F(Report, TheCsvGivesEveryPulseToTheMillisecond) {
         }
     }
     EXPECT_EQ(line, lines.size()) << "one line per pulse, nothing else";
+    // Opened by double-click, LibreOffice splits at commas and tabs too: the
+    // decimal commas and the verdicts' commas must stay inside their fields.
+    EXPECT_EQ(read_csv(file, &bytes, ";,\t"), lines);
 }
 
 // Dials `digits` digits 2 in one test; at `look_ms` after the dial's end reads the rows.
@@ -422,6 +432,38 @@ TEST(ReportSaving, ACsvThatCannotBeWrittenGivesTheBmpsErrorAndNoFile) {
     EXPECT_EQ(asked.back().title, "Fehler !");
     EXPECT_EQ(asked.back().text, "Prüfstreifen wurde nicht gespeichert");
     EXPECT_TRUE(fs::is_empty(folder.path));
+}
+
+// A digit with two faults: its verdict joins them with a comma, and the
+// spreadsheet's default split at commas must not cut the row apart.
+TEST(ReportSaving, AVerdictOfTwoFaultsStaysOneField) {
+    TempFolder folder("report-csv-quoted");
+    const fs::path file = folder.path / "reihe.csv";
+    ProgramRun run;
+    SimDial dial;
+    DialTiming timing;
+    timing.break_ms = 70, timing.make_ms = 45, timing.nsr_early_ms = 30;   // too slow, nsr back too early
+    dial.start_at(run.start_reading() + 2000).digit(5, timing).pause(700);
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+    run.dialogs.answer_file(file.string(), 1).answer_message(platform::ANSWER_OK);
+    run.click_at(1000, GADGET_START_TOGGLE);
+    const uint32_t end = 2000 + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    run.click_at(end + 100, GADGET_SAVE);
+    run.click_at(end + 200, GADGET_END);
+    EXPECT_EQ(run.run(), 0);
+    std::string bytes;
+    const auto lines = read_csv(file, &bytes);
+    ASSERT_EQ(lines.size(), 6u) << "the header and five pulses";
+    for (size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(lines[i].size(), 18u);
+        EXPECT_EQ(lines[i][9], "8,7");
+        EXPECT_EQ(lines[i][17], "zu langsam, nsr schaltet zu früh");
+    }
+    EXPECT_EQ(read_csv(file, &bytes, ";,\t"), lines);
 }
 
 // The report button stands clear of every other gadget, whichever view is shown.
