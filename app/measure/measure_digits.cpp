@@ -53,34 +53,28 @@ static void silence_reset() {
     if (app.nsi_edges < 4 || app.digit_evaluated == 1) reset_digit();
 }
 
-// The wind-up of a digit moves nsa and nsr within a few milliseconds of each
-// other, in either order. When nsr switched first, a pass or more before
-// nsa's edge starts the new digit, its edges went into the old digit's log;
-// they belong to the new digit and move to the front of the log. Only nsr
-// edges this close before nsa's edge count, and only while nsr is open (the
-// wheel is away from rest): chatter between the digits stays behind. The
-// kept edges start with an opening, as a digit's nsr log does.
-constexpr int32_t NSR_WIND_UP_LEAD_MS = 50;
-
-static int32_t keep_wind_up_nsr_edges() {
-    if (app.nsr_closed != 0) return 0;
-    const int32_t now = int32_t(clock_ms());
-    int32_t first = app.nsr_edges;
-    while (first > 0 && int32_t(uint32_t(now) - uint32_t(app.nsr_log[first - 1])) <= NSR_WIND_UP_LEAD_MS) --first;
-    if ((app.nsr_edges - first) % 2 == 0 && first < app.nsr_edges) ++first;  // levels alternate: start at an opening
-    const int32_t kept = app.nsr_edges - first;
-    for (int32_t i = 0; i < kept; ++i) app.nsr_log[i] = app.nsr_log[first + i];
-    return kept;
+// A digit's nsr log starts at its wind-up, which nsa's edge or the first
+// pulse marks. With nsr open then, the latest edge is the wind-up's opening;
+// those before it belong to the time between the digits (chatter at rest,
+// the last digit's run-down that a stalled machine saw only after that
+// digit's reset) and are dropped.
+static void start_nsr_log() {
+    if (app.nsr_closed != 0 || app.nsr_edges <= 1) return;
+    app.nsr_log[0] = app.nsr_log[app.nsr_edges - 1];
+    app.nsr_edges = 1;
 }
 
 static void sample_nsa() {
     int32_t reading = serial_line_state(PORT_DIAL, LINE_NSA);
     if (reading == app.nsa_closed) return;
     if (app.nsa_edges == 2) {  // the wind-up of the next digit
-        const int32_t kept = keep_wind_up_nsr_edges();
+        // nsr may have switched for it a pass or more before nsa: that edge
+        // belongs to the new digit and survives the reset.
+        start_nsr_log();
+        const int32_t wind_up_nsr_edges = app.nsr_closed == 0 ? app.nsr_edges : 0;
         app.nsa_edges = 0;
         reset_digit();
-        app.nsr_edges = kept;
+        app.nsr_edges = wind_up_nsr_edges;
     }
     app.nsa_log[app.nsa_edges] = int32_t(clock_ms());
     show_image(GADGET_CONTACT_LAMP_NSA, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
@@ -100,16 +94,6 @@ static void sample_nsr() {
     app.nsr_log[app.nsr_edges - 1] = int32_t(clock_ms());
     show_image(GADGET_CONTACT_LAMP_NSR, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
     app.nsr_closed = reading;
-}
-
-// A digit's nsr log starts at its wind-up. When its first pulse comes with
-// nsr open, the edges before the latest one belong to the time between the
-// digits (chatter at rest, or an earlier digit's run-down that a stalled
-// machine saw only after that digit's reset) and are dropped.
-static void start_nsr_log() {
-    if (app.nsr_closed != 0 || app.nsr_edges <= 1) return;
-    app.nsr_log[0] = app.nsr_log[app.nsr_edges - 1];
-    app.nsr_edges = 1;
 }
 
 static void light_pulse_lamp(int32_t edges) {
