@@ -406,23 +406,32 @@ TEST(ReportSlots, TheIdealDialClearsTheReport) {
     EXPECT_EQ(after, 0);
 }
 
-TEST(ReportSaving, ACsvThatCannotBeWrittenGivesTheBmpsErrorAndNoFile) {
-    TempFolder folder("report-save");
-    const fs::path file = folder.path / "missing" / "reihe.csv";
+// Dials one digit, ends the test and saves the series as CSV under `file`;
+// the run's dialogs keep what was asked.
+struct SavedCsv {
+    SavedCsv(const fs::path& file, int digit, DialTiming timing = {}) {
+        dial.start_at(run.start_reading() + 2000).digit(digit, timing).pause(700);
+        run.sim.serial.add_port("COM5");
+        run.sim.serial.attach_dial("COM5", &dial);
+        run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+        run.dialogs.answer_file(file.string(), 1).answer_message(platform::ANSWER_OK);
+        run.click_at(1000, GADGET_START_TOGGLE);
+        const uint32_t end = 2000 + dial.end_ms();
+        run.click_at(end, GADGET_START_TOGGLE);
+        run.click_at(end + 100, GADGET_SAVE);
+        run.click_at(end + 200, GADGET_END);
+        exit_code = run.run();
+    }
     ProgramRun run;
     SimDial dial;
-    dial.start_at(run.start_reading() + 2000).digit(3).pause(700);
-    run.sim.serial.add_port("COM5");
-    run.sim.serial.attach_dial("COM5", &dial);
-    run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
-    run.dialogs.answer_file(file.string(), 1).answer_message(platform::ANSWER_OK);
-    run.click_at(1000, GADGET_START_TOGGLE);
-    const uint32_t end = 2000 + dial.end_ms();
-    run.click_at(end, GADGET_START_TOGGLE);
-    run.click_at(end + 100, GADGET_SAVE);
-    run.click_at(end + 200, GADGET_END);
-    EXPECT_EQ(run.run(), 0);
-    const auto& asked = run.dialogs.asked();
+    int exit_code = -1;
+};
+
+TEST(ReportSaving, ACsvThatCannotBeWrittenGivesTheBmpsErrorAndNoFile) {
+    TempFolder folder("report-save");
+    SavedCsv saved(folder.path / "missing" / "reihe.csv", 3);
+    EXPECT_EQ(saved.exit_code, 0);
+    const auto& asked = saved.run.dialogs.asked();
     ASSERT_GE(asked.size(), 2u);
     const platform::FileQuestion& question = asked[asked.size() - 2].file;
     ASSERT_EQ(question.filters.size(), 2u);
@@ -439,21 +448,9 @@ TEST(ReportSaving, ACsvThatCannotBeWrittenGivesTheBmpsErrorAndNoFile) {
 TEST(ReportSaving, AVerdictOfTwoFaultsStaysOneField) {
     TempFolder folder("report-csv-quoted");
     const fs::path file = folder.path / "reihe.csv";
-    ProgramRun run;
-    SimDial dial;
     DialTiming timing;
     timing.break_ms = 70, timing.make_ms = 45, timing.nsr_early_ms = 30;   // too slow, nsr back too early
-    dial.start_at(run.start_reading() + 2000).digit(5, timing).pause(700);
-    run.sim.serial.add_port("COM5");
-    run.sim.serial.attach_dial("COM5", &dial);
-    run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
-    run.dialogs.answer_file(file.string(), 1).answer_message(platform::ANSWER_OK);
-    run.click_at(1000, GADGET_START_TOGGLE);
-    const uint32_t end = 2000 + dial.end_ms();
-    run.click_at(end, GADGET_START_TOGGLE);
-    run.click_at(end + 100, GADGET_SAVE);
-    run.click_at(end + 200, GADGET_END);
-    EXPECT_EQ(run.run(), 0);
+    EXPECT_EQ(SavedCsv(file, 5, timing).exit_code, 0);
     std::string bytes;
     const auto lines = read_csv(file, &bytes);
     ASSERT_EQ(lines.size(), 6u) << "the header and five pulses";
