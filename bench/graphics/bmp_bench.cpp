@@ -1,7 +1,8 @@
 // BMP writer figures: saving the 1400 x 1600 picture against one plain
-// write() of the same number of bytes to the same file system (the ratio is
-// the figure that matters: the writer should stay within 1.2 of the plain
-// write).
+// write() of the same number of bytes to the same file system, flushed to
+// the disk as the save flushes its file before it renames it into place (the
+// ratio is the figure that matters: the writer should stay within 1.2 of the
+// plain write).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,11 +21,12 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One plain write() of size bytes into a new (emptied) file.
+// One plain write() of size bytes into a new (emptied) file, flushed.
 void plain_write(const std::string& path, const std::vector<char>& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return;
     if (::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) std::perror("write");
+    if (::fsync(fd) != 0) std::perror("fsync");
     ::close(fd);
 }
 
