@@ -52,9 +52,25 @@ void BM_DrawDigitStrip(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDigitStrip)->Unit(benchmark::kMillisecond);
 
+// A digit 0 as measured: ten pulses of the given break and make.
+SeriesDigit measured_zero(int32_t break_ms, int32_t make_ms) {
+    SeriesDigit d{};
+    d.kept = 1;
+    d.nsi_edges = 20;
+    for (int32_t pulse = 0, t = 0; pulse < 10; ++pulse, t += break_ms + make_ms) {
+        d.nsi_ms[2 * pulse] = t;
+        d.nsi_ms[2 * pulse + 1] = t + break_ms;
+    }
+    d.nsa_back_ms = d.nsr_back_ms = NOT_MEASURED;
+    d.lost_edges = -1;
+    return d;
+}
+
 // The session's trend, drawn after each digit's strip while the view is
-// shown: with as many digits as the argument, in three stretches, every
-// tenth digit out of tolerance and every fiftieth not judged.
+// shown: with as many digits as the first argument, in three stretches,
+// every tenth digit too slow and every fiftieth not judged. With the second
+// argument 1 every digit is judged anew before each drawing, as after the
+// norm was changed.
 void BM_DrawTrend(benchmark::State& state) {
     clear_app_state();
     start_runtime();
@@ -63,20 +79,21 @@ void BM_DrawTrend(benchmark::State& state) {
     const auto digits = int32_t(state.range(0));
     for (int32_t i = 0; i < digits; ++i) {
         SessionDigit& d = app.session[i];
-        d.frequency_centi_hz = 900 + (i * 7) % 150;
-        d.closed_permille = 360 + (i * 3) % 60;
-        d.faults = i % 50 == 0 ? FAULT_NOT_MEASURABLE : i % 10 == 0 ? FAULT_TOO_SLOW : 0;
+        d.digit = measured_zero(60 + (i * 7) % 15, 38 + (i % 10 == 0 ? 20 : 0));
+        if (i % 50 == 0) d.digit.timing_notes = TIMING_GAP_NOTED;
         d.stretch = 1 + 3 * i / digits;
         d.mark = i > 0 && d.stretch != app.session[i - 1].stretch ? MARK_ADJUSTED : MARK_NONE;
-        d.pulses = 2;
-        d.digit = 2;
     }
     app.session_count = digits;
     app.trend_shown = 1;
-    for (auto _ : state) redraw_trend_if_shown();
+    const bool anew = state.range(1) != 0;
+    for (auto _ : state) {
+        if (anew) judge_anew();
+        redraw_trend_if_shown();
+    }
     stop_runtime_no_exit();
 }
-BENCHMARK(BM_DrawTrend)->Arg(200)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTrend)->Args({200, 0})->Args({500, 0})->Args({5000, 0})->Args({5000, 1})->Unit(benchmark::kMillisecond);
 
 void BM_QPainterStrip(benchmark::State& state) {
     start_runtime();  // the application object for fonts

@@ -4,11 +4,14 @@
 #include "app/shell/app_state.h"
 #include "runtime/base/dates.h"
 
-// The session: each evaluated digit's judged values, in dialling order, in
+// The session: each evaluated digit as measured, in dialling order, in
 // stretches between the user's marks and the tests' starts. Kept in
-// AppState, so keeping a digit allocates nothing.
+// AppState, so keeping a digit allocates nothing. Its figures are judged
+// when first looked at and kept until the norm or the coding changes, so
+// the trend, its summaries and the CSV give every digit the verdict the
+// report gives it.
 
-void keep_session_digit(const ReportRow& row) {
+void keep_session_digit(const SeriesDigit& kept) {
     app.session_unsaved = 1;
     if (app.session_count >= SESSION_CAPACITY) {
         app.session_dropped += 1;
@@ -17,13 +20,8 @@ void keep_session_digit(const ReportRow& row) {
     SessionDigit& digit = app.session[app.session_count];
     const SessionDigit* before = app.session_count > 0 ? &app.session[app.session_count - 1] : nullptr;
     digit = SessionDigit{};
-    digit.frequency_centi_hz = row.frequency_centi_hz;
-    digit.closed_permille = row.closed_permille;
-    digit.faults = row.faults;
-    digit.pulses = row.pulses;
-    digit.digit = row.digit;
+    digit.digit = kept;
     digit.test = app.session_tests > 0 ? app.session_tests : 1;
-    digit.taken = current_date();
     // The session's first digit begins stretch 1, with the test that began it.
     if (!before) {
         digit.stretch = 1;
@@ -37,6 +35,24 @@ void keep_session_digit(const ReportRow& row) {
     app.session_mark = MARK_NONE;
     app.session_count += 1;
 }
+
+const SessionDigit& session_digit(int32_t index) {
+    static const SessionDigit none{};
+    if (index < 0 || index >= app.session_count || index >= SESSION_CAPACITY) return none;
+    SessionDigit& d = app.session[index];
+    if (d.judged_in != app.judging + 1) {
+        const ReportRow row = digit_row(index + 1, d.digit);
+        d.frequency_centi_hz = row.frequency_centi_hz;
+        d.closed_permille = row.closed_permille;
+        d.faults = row.faults;
+        d.pulses = row.pulses;
+        d.digit_shown = row.digit;
+        d.judged_in = app.judging + 1;
+    }
+    return d;
+}
+
+void judge_anew() { app.judging += 1; }
 
 // A mark before the session's first digit, or two marks without a digit
 // between them, make no empty stretch; a test's start wins over a mark.
@@ -64,9 +80,7 @@ int32_t session_stretches() {
 }
 
 // A digit's values go into the means when the report judged its timing.
-bool in_means(const SessionDigit& d) {
-    return (d.faults & (FAULTS_UNJUDGED | FAULT_BOUNCE)) == 0 && d.frequency_centi_hz != NOT_MEASURED;
-}
+bool in_means(const SessionDigit& d) { return timing_judged(d.faults, d.frequency_centi_hz); }
 
 namespace {
 double spread(double sum, double squares, int32_t count) {
@@ -81,7 +95,7 @@ StretchSummary stretch_summary(int32_t index) {
     s.stretch = index + 1;
     double f_sum = 0, f_squares = 0, c_sum = 0, c_squares = 0;
     for (int32_t i = 0; i < app.session_count && i < SESSION_CAPACITY; ++i) {
-        const SessionDigit& d = app.session[i];
+        const SessionDigit& d = session_digit(i);
         if (d.stretch != s.stretch) continue;
         if (s.digits == 0) s.mark = d.mark;
         s.digits += 1;

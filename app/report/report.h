@@ -4,63 +4,12 @@
 #pragma once
 #include <cstdint>
 
-#include "app/report/dial_norm.h"
-#include "app/report/series_digit.h"
-
-// Faults of a digit, as bits of ReportRow::faults. The dial's own faults:
-constexpr int32_t FAULT_TOO_SLOW = 0x1;          // mean period above the norm's
-constexpr int32_t FAULT_TOO_FAST = 0x2;          // mean period below it
-constexpr int32_t FAULT_CLOSED_SHORT = 0x4;      // nsi closed for less of a period than the norm allows
-constexpr int32_t FAULT_CLOSED_LONG = 0x8;       // for more
-constexpr int32_t FAULT_NSA_LATE = 0x10;         // nsa closes after the first opening
-constexpr int32_t FAULT_NSA_EARLY = 0x20;        // nsa opens before the last closing
-constexpr int32_t FAULT_NSR_LATE = 0x40;         // nsr opens after the first opening
-constexpr int32_t FAULT_NSR_EARLY = 0x80;        // nsr closes before the last closing
-constexpr int32_t FAULT_SLOW_START = 0x200;      // first period above the norm's, the mean within it
-constexpr int32_t FAULT_FAST_START = 0x400;      // first period below the norm's, the mean within it
-constexpr int32_t FAULT_IRREGULAR = 0x800;       // a period far from the digit's mean
-constexpr int32_t FAULT_BOUNCE = 0x1000;         // a break or make far shorter than the others
-constexpr int32_t FAULT_TOO_MANY = 0x2000;       // more than ten pulses
-constexpr int32_t FAULT_NSI_OPEN = 0x4000;       // nsi still open when the digit ended
-constexpr int32_t FAULT_NSA_NOT_BACK = 0x8000;   // nsa not back at rest
-constexpr int32_t FAULT_NSA_BACK_LATE = 0x10000; // back only after the digit was evaluated
-constexpr int32_t FAULT_NSR_NOT_BACK = 0x20000;
-constexpr int32_t FAULT_NSR_BACK_LATE = 0x40000;
-// The measurement's: the digit gets no verdict on the dial.
-constexpr int32_t FAULT_NOT_MEASURABLE = 0x100;  // a gap in the measurement: dial again
-constexpr int32_t FAULT_MAY_BOUNCE = 0x80000;    // nsi changes the loop missed, no EP set: dial again with EP
-constexpr int32_t FAULT_SLOW_ADAPTER = 0x100000; // the adapter passes contact changes on too late to time them
-
-constexpr int32_t FAULTS_UNJUDGED = FAULT_NOT_MEASURABLE | FAULT_MAY_BOUNCE | FAULT_SLOW_ADAPTER;
-
-enum class VerdictColour { IN_TOLERANCE, OUT_OF_TOLERANCE, NOT_MEASURABLE };
-
-// One row of the report: what a digit gives, read off its kept edges.
-// Values the digit does not give are NOT_MEASURED.
-struct ReportRow {
-    int32_t number;                 // 1.. in dialling order
-    int32_t pulses;                 // complete pulses (the lamps' count)
-    int32_t digit;                  // 1..9, 0 for ten pulses, -1 for none
-    int32_t frequency_centi_hz;     // from the mean period, rounded
-    int32_t closed_permille;        // exact share, rounded
-    int32_t mean_period_tenths_ms;
-    int32_t shortest_period_ms, longest_period_ms;   // of the periods the mean is taken over
-    int32_t first_period_ms;        // first opening to second opening
-    int32_t first_break_ms;
-    int32_t other_breaks_mean_ms;   // rounded
-    int32_t nsa_before_ms, nsa_after_ms;   // before the first opening, after the last closing
-    int32_t nsr_before_ms, nsr_after_ms;
-    int32_t largest_gap_ms, lost_edges;
-    int32_t timing_notes;           // TIMING_ bits, as the strip's note
-    int32_t bounce_delay_ms;
-    int32_t adapter_latency_ms;     // 0 unknown
-    int32_t faults;                 // FAULT_ bits
-};
+#include "app/judge/judge.h"
 
 struct ReportSummary {
     int32_t digits;                 // rows of the report
     int32_t unjudged;               // rows the measurement gives no verdict on:
-    int32_t not_measurable, may_bounce, slow_adapter;   // for a gap, nsi changes missed without EP, a slow adapter
+    int32_t not_measurable, may_bounce, slow_adapter, pulses_missed;   // for a gap, nsi changes missed without EP, a slow adapter, dialling during the tone
     int32_t measured;               // rows in the means
     float frequency_mean, frequency_low, frequency_high;
     float closed_mean, closed_low, closed_high;   // closed share in %
@@ -86,7 +35,9 @@ int32_t shown_share_permille(int32_t closed_permille);   // the share shown, fro
 double shown_share_percent(double closed_percent);       // the same for a mean in %
 
 // --- the session ----------------------------------------------------------------
-void keep_session_digit(const ReportRow& row);   // the evaluated digit at the end of the session (no allocation)
+void keep_session_digit(const SeriesDigit& digit);   // the evaluated digit at the end of the session (no allocation)
+const SessionDigit& session_digit(int32_t index);   // digit 0..session_count-1, its figures judged under the norm in force
+void judge_anew();            // the norm or the coding changed: every digit kept is judged again when next looked at
 void mark_adjustment();       // the user adjusted the dial: the next digit begins a new stretch
 void start_session_test();    // a test was switched on: the next digit begins a new stretch
 void clear_session();         // forgets the session's digits
@@ -96,14 +47,13 @@ struct StretchSummary {
     double frequency_mean, frequency_spread;  // Hz; spread: the sample standard deviation, 0 for one digit
     double closed_mean, closed_spread;        // % closed
 };
-bool in_means(const SessionDigit& digit);     // its timing was judged: its values go into the means, its point is filled
+bool in_means(const SessionDigit& digit);     // its timing was judged: its values go into the means, its point is filled (after session_digit)
 int32_t session_stretches();                  // stretches of the session
 StretchSummary stretch_summary(int32_t index);   // stretch 0..session_stretches()-1
 
 // --- texts -----------------------------------------------------------------------
 // Each returns where its text starts in the temporary area.
 int32_t digit_verdict(int32_t faults);           // "in Toleranz", "zu langsam, Pause zu lang", ...
-VerdictColour verdict_colour(int32_t faults);
 int32_t series_verdict(const ReportSummary& summary);   // one line for the whole series: "in Ordnung", ...
 int32_t timing_note(const ReportRow& row);       // the timing-quality note; "" if none
 int32_t series_date_text();                      // "dd.mm.yyyy hh:ii" (English "yyyy-mm-dd hh:ii") of the series' first digit; "" without one

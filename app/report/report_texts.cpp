@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/report/dial_norm.h"
+#include "app/judge/dial_norm.h"
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "app/shell/language.h"
@@ -10,41 +10,12 @@
 
 namespace {
 
-struct FaultWords {
-    int32_t fault;
-    const char* words;
-};
-
-// In the order a technician checks: the measurement, the governor, the
-// pulse contact, then nsa and nsr.
-constexpr FaultWords DIGIT_WORDS[] = {
-    {FAULT_NOT_MEASURABLE, QT_TRANSLATE_NOOP("Text", "nicht messbar – neu wählen")},
-    {FAULT_MAY_BOUNCE, QT_TRANSLATE_NOOP("Text", "nsi prellt vielleicht – mit EP neu wählen")},
-    {FAULT_SLOW_ADAPTER, QT_TRANSLATE_NOOP("Text", "nicht messbar – Adapter meldet zu spät")},
-    {FAULT_TOO_SLOW, QT_TRANSLATE_NOOP("Text", "zu langsam")},
-    {FAULT_TOO_FAST, QT_TRANSLATE_NOOP("Text", "zu schnell")},
-    {FAULT_SLOW_START, QT_TRANSLATE_NOOP("Text", "Anlauf zu langsam")},
-    {FAULT_FAST_START, QT_TRANSLATE_NOOP("Text", "Anlauf zu schnell")},
-    {FAULT_IRREGULAR, QT_TRANSLATE_NOOP("Text", "Ablauf ungleichmäßig")},
-    {FAULT_CLOSED_SHORT, QT_TRANSLATE_NOOP("Text", "Pause zu kurz")},
-    {FAULT_CLOSED_LONG, QT_TRANSLATE_NOOP("Text", "Pause zu lang")},
-    {FAULT_BOUNCE, QT_TRANSLATE_NOOP("Text", "nsi prellt")},
-    {FAULT_TOO_MANY, QT_TRANSLATE_NOOP("Text", "mehr als 10 Impulse")},
-    {FAULT_NSI_OPEN, QT_TRANSLATE_NOOP("Text", "nsi bleibt offen")},
-    {FAULT_NSA_LATE, QT_TRANSLATE_NOOP("Text", "nsa schaltet zu spät")},
-    {FAULT_NSA_EARLY, QT_TRANSLATE_NOOP("Text", "nsa schaltet zu früh")},
-    {FAULT_NSA_NOT_BACK, QT_TRANSLATE_NOOP("Text", "nsa kommt nicht zurück")},
-    {FAULT_NSA_BACK_LATE, QT_TRANSLATE_NOOP("Text", "nsa kommt zu spät zurück")},
-    {FAULT_NSR_LATE, QT_TRANSLATE_NOOP("Text", "nsr schaltet zu spät")},
-    {FAULT_NSR_EARLY, QT_TRANSLATE_NOOP("Text", "nsr schaltet zu früh")},
-    {FAULT_NSR_NOT_BACK, QT_TRANSLATE_NOOP("Text", "nsr kommt nicht zurück")},
-    {FAULT_NSR_BACK_LATE, QT_TRANSLATE_NOOP("Text", "nsr kommt zu spät zurück")},
-};
-
 // What to do about the faults of a series, one piece of advice per fix.
 constexpr FaultWords SERIES_ADVICE[] = {
     {FAULT_SLOW_START, QT_TRANSLATE_NOOP("Text", "Anlauf zu langsam: Regler reinigen und ölen")},
-    {FAULT_FAST_START | FAULT_IRREGULAR, QT_TRANSLATE_NOOP("Text", "Ablauf ungleichmäßig: Regler prüfen")},
+    {FAULT_FAST_START, QT_TRANSLATE_NOOP("Text", "Anlauf zu schnell: Regler prüfen")},
+    {FAULT_IRREGULAR, QT_TRANSLATE_NOOP("Text", "Ablauf ungleichmäßig: Regler prüfen")},
+    {FAULT_PAUSE, QT_TRANSLATE_NOOP("Text", "Impulszug stockt: Wählscheibe frei ablaufen lassen, Regler und Lager prüfen")},
     {FAULT_CLOSED_SHORT | FAULT_CLOSED_LONG, QT_TRANSLATE_NOOP("Text", "Impuls/Pause-Verhältnis außerhalb der Toleranz: nsi-Kontakt nachstellen")},
     {FAULT_BOUNCE, QT_TRANSLATE_NOOP("Text", "nsi prellt: Impulskontakt reinigen und nachstellen")},
     {FAULT_TOO_MANY, QT_TRANSLATE_NOOP("Text", "mehr als 10 Impulse: Fingeranschlag und nsi prüfen")},
@@ -59,7 +30,7 @@ void append_part(int32_t start, const char* separator, const char* part) {
 
 void append_frequency_advice(int32_t start, int32_t faults) {
     const int32_t both = FAULT_TOO_SLOW | FAULT_TOO_FAST;
-    if ((faults & both) == both) faults |= FAULT_IRREGULAR;   // the same advice as for an irregular run
+    if ((faults & both) == both) append_part(start, "; ", Text::tr("teils zu langsam, teils zu schnell: Regler prüfen"));
     else if (faults & FAULT_TOO_SLOW) append_part(start, "; ", Text::tr("zu langsam: Regler nachstellen"));
     else if (faults & FAULT_TOO_FAST) append_part(start, "; ", Text::tr("zu schnell: Regler nachstellen"));
     for (const FaultWords& entry : SERIES_ADVICE)
@@ -72,6 +43,8 @@ void append_contact_advice(int32_t start, int32_t faults) {
     if (nsa && nsr) append_part(start, "; ", Text::tr("nsa und nsr schalten im Impulszug: nachstellen"));
     else if (nsa) append_part(start, "; ", Text::tr("nsa schaltet im Impulszug: nachstellen"));
     else if (nsr) append_part(start, "; ", Text::tr("nsr schaltet im Impulszug: nachstellen"));
+    if (faults & FAULT_NSA_STUCK) append_part(start, "; ", Text::tr("nsa bleibt geschlossen: Kontakt und Leitung prüfen"));
+    if (faults & FAULT_NSR_STUCK) append_part(start, "; ", Text::tr("nsr bleibt offen: Kontakt und Leitung prüfen"));
     const bool nsa_back = faults & (FAULT_NSA_NOT_BACK | FAULT_NSA_BACK_LATE);
     const bool nsr_back = faults & (FAULT_NSR_NOT_BACK | FAULT_NSR_BACK_LATE);
     if (nsa_back && nsr_back) append_part(start, "; ", Text::tr("nsa und nsr kommen nicht rechtzeitig zurück: Kontakte prüfen"));
@@ -159,17 +132,13 @@ int32_t append_figures(const char* pattern, const NormFigures& f) {
 // that its share was not judged: "in Toleranz" alone would vouch for it.
 int32_t digit_verdict(int32_t faults) {
     const int32_t start = append_temp("");
-    if (faults == 0) append_temp(Text::tr("in Toleranz"));
-    for (const FaultWords& entry : DIGIT_WORDS)
-        if (faults & entry.fault) append_part(start, ", ", Text::tr(entry.words));
-    if ((faults & FAULTS_UNJUDGED) == 0 && !chosen_norm().closed_judged) append_temp(Text::tr(" (Anteil nsi zu nicht beurteilt)"));
+    if (faults == 0) append_temp(Text::tr(in_tolerance_words()));
+    int32_t count = 0;
+    const FaultWords* words = fault_words(&count);
+    for (int32_t i = 0; i < count; ++i)
+        if (faults & words[i].fault) append_part(start, ", ", Text::tr(words[i].words));
+    if ((faults & FAULTS_UNJUDGED) == 0 && !chosen_norm().closed_judged) append_temp(Text::tr(share_not_judged_words()));
     return start;
-}
-
-VerdictColour verdict_colour(int32_t faults) {
-    if (faults == 0) return VerdictColour::IN_TOLERANCE;
-    if (faults & FAULTS_UNJUDGED) return VerdictColour::NOT_MEASURABLE;
-    return VerdictColour::OUT_OF_TOLERANCE;
 }
 
 // Advice only from the digits that were judged; the others only ask to be dialled again.
@@ -183,6 +152,7 @@ int32_t series_verdict(const ReportSummary& summary) {
     append_contact_advice(start, judged_faults);
     append_redial(start, summary.not_measurable, Text::tr(" Ziffer nicht messbar – neu wählen"), Text::tr(" Ziffern nicht messbar – neu wählen"));
     append_redial(start, summary.may_bounce, Text::tr(" Ziffer: nsi prellt vielleicht – mit EP neu wählen"), Text::tr(" Ziffern: nsi prellt vielleicht – mit EP neu wählen"));
+    append_redial(start, summary.pulses_missed, Text::tr(" Ziffer: Impulse beim Signalton verloren – erst nach dem Ton wählen"), Text::tr(" Ziffern: Impulse beim Signalton verloren – erst nach dem Ton wählen"));
     append_redial(start, summary.slow_adapter, Text::tr(" Ziffer nicht messbar: Latenz-Timer des Adapters auf 1 ms setzen (README)"), Text::tr(" Ziffern nicht messbar: Latenz-Timer des Adapters auf 1 ms setzen (README)"));
     return start;
 }

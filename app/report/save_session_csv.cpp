@@ -19,11 +19,11 @@ void session_row(int32_t index, const SessionDigit& d) {
     else if (d.mark == MARK_NEW_TEST) append_temp(Text::tr("Prüfung"));
     csv_number(d.test);
     csv_separator();
-    format_date(english() ? "%yyyy-%mm-%dd" : "%dd.%mm.%yyyy", d.taken);
+    format_date(english() ? "%yyyy-%mm-%dd" : "%dd.%mm.%yyyy", d.digit.taken);
     csv_separator();
-    format_date("%hh:%ii:%ss", d.taken);
+    format_date("%hh:%ii:%ss", d.digit.taken);
     csv_number(d.pulses);
-    csv_number(d.digit >= 0 ? d.digit : NOT_MEASURED);
+    csv_number(d.digit_shown >= 0 ? d.digit_shown : NOT_MEASURED);
     csv_decimal(d.frequency_centi_hz, 100);
     csv_decimal(shown_share_permille(d.closed_permille), 10);
     csv_verdict(d.faults);
@@ -51,7 +51,7 @@ void save_session_csv() {
     if (!english()) append_temp("\xEF\xBB\xBF");
     append_temp(Text::tr(SESSION_HEADER));
     append_temp("\r\n");
-    for (int32_t i = 0; i < app.session_count && i < SESSION_CAPACITY; ++i) session_row(i, app.session[i]);
+    for (int32_t i = 0; i < app.session_count && i < SESSION_CAPACITY; ++i) session_row(i, session_digit(i));
     const int32_t saved = save_text_file(string_text(name), temp_text(top));
     reset_temp(top);
     if (saved != 0) app.session_unsaved = 0;

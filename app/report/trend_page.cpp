@@ -1,6 +1,6 @@
 #include "app/report/trend_page.h"
 
-#include "app/report/dial_norm.h"
+#include "app/judge/dial_norm.h"
 #include "app/report/report.h"
 #include "app/report/report_cells.h"
 #include "app/shell/app_state.h"
@@ -74,7 +74,7 @@ void draw_point(int32_t x, int32_t y, bool hollow, int32_t colour) {
 void draw_points() {
     const int32_t n = app.session_count;
     for (int32_t i = 0; i < n; ++i) {
-        const SessionDigit& d = app.session[i];
+        const SessionDigit& d = session_digit(i);
         if (d.frequency_centi_hz == NOT_MEASURED) continue;
         const int32_t x = trend_x(i, n);
         const bool hollow = !in_means(d);

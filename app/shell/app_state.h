@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/report/series_digit.h"
+#include "app/judge/series_digit.h"
 #include "app/shell/settings.h"
 #include "runtime/base/strings.h"
 #include "runtime/gui/gui.h"  // EVENT_ kinds
@@ -146,6 +146,12 @@ struct AppState {
     // Measurement: contact states and edge logs
     int32_t nsi_closed, nsr_closed, nsa_closed;
     int32_t nsa_missing;       // 1 until the first nsa edge of a test
+    int32_t nsr_missing;       // 1 until nsr is first seen closed in a test (not wired)
+    int32_t digit_away_at_start;   // RETURN_ bits: contacts still off normal from before when the digit began
+    int32_t tone_missed_nsi;   // 1 when nsi moved while the last evaluation's tone played: the next digit lacks pulses
+    int32_t digit_tone_missed; // the digit being dialled began during that tone
+    int32_t evaluation_nsi_changes;   // the driver's count of nsi changes when the evaluation began; -1 none
+    int32_t nsi_edges_past_log;    // nsi edges of the digit the log had no room for
     int32_t digit_evaluated;
     int32_t* nsi_log;          // 31 clock readings; after evaluation relative times + END_MARKER
     int32_t* nsa_log;          // 11 clock readings
@@ -188,6 +194,7 @@ struct AppState {
     int32_t session_tests;            // tests switched on in the session
     int32_t session_mark;             // MARK_ for the next digit: a new stretch begins with it
     int32_t session_unsaved;          // 1 once a digit was kept, 0 again when saved or printed
+    int32_t judging;                  // counts the changes of norm and coding: a session digit judged under another count is judged again
     int32_t trend_shown;              // 1 while the lower half shows the trend
     int32_t trend_base_drawn;         // 1 once IMAGE_TREND_BASE holds the trend's unchanging part
 };

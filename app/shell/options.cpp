@@ -89,7 +89,9 @@ void choose_options() {
         redraw_worded_pictures();
     }
     label_main_window();   // the English gauge tooltips state the norm
-    // Norm, coding and language change every verdict, band and heading.
+    // Norm, coding and language change every verdict, band and heading,
+    // in the report, the trend and the files saved from them alike.
+    judge_anew();
     app.trend_base_drawn = 0;
     if (app.report_shown) draw_report();
     if (app.trend_shown) draw_trend();

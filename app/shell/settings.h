@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "app/judge/digit_coding.h"
+
 enum Language : int32_t { LANGUAGE_GERMAN = 0, LANGUAGE_ENGLISH = 1 };
 enum NormChoice : int32_t { NORM_GERMAN = 0, NORM_BRITISH = 1, NORM_AMERICAN = 2 };
-enum DigitCoding : int32_t { CODING_USUAL = 0, CODING_SWEDISH = 1, CODING_NEW_ZEALAND = 2 };
 
 constexpr int32_t NORM_CHOICES = 3;
-constexpr int32_t CODING_CHOICES = 3;
 
 struct Settings {
     Language language = LANGUAGE_GERMAN;
@@ -41,6 +41,3 @@ bool apply_option(const char* option, Settings* settings);
 
 const char* norm_code(NormChoice norm);        // "de", "gb", "us"
 const char* coding_code(DigitCoding coding);   // "usual", "swedish", "nz"
-
-// The digit a count of pulses stands for under a coding; -1 when none does.
-int32_t digit_of_pulses(int32_t pulses, DigitCoding coding);

@@ -331,7 +331,7 @@ TEST(WithNsa, ADigitWhoseEdgesAllFallInOneMillisecondReadsZero) {
         fill_event_queue(6);
     });
     b.run.at(at + 1, [&] { lit = lit_lamps(); });
-    b.run.at(at + 400, [&] { seen = gauges(); });
+    b.run.at(at + 600, [&] { seen = gauges(); });   // nsa opens at + 500: the wheel is back, the digit over
     EXPECT_EQ(b.finish(), 0);
     EXPECT_EQ(lit, lamps_upto(1002)) << "two pulses recorded within one millisecond";
     EXPECT_EQ(seen, "0.0 14 0 0") << "no time to measure: zero, the frequency bar at the foot of its range";

@@ -79,22 +79,23 @@ TEST(Measurement, DigitTwoWithoutNsaIsEvaluatedAfter101MsOfSilenceAndResetInTheN
 // Virtual time: every pass of the loop ends in a 1 ms event wait, during
 // which the clock reaches the next millisecond and runs the actions due
 // then; an action at time T therefore sees the lamps as the pass at T - 1
-// left them. The closing at E is recorded by the pass at E. The silence rule
-// ("more than 90 ms") first holds in the pass at E + 91, so a look at E + 91
-// still finds the lamp lit and a look at E + 92 finds it dark. A rule of
-// ">= 90" would reset in the pass at E + 90 (dark at E + 91); one of "> 91"
-// in the pass at E + 92 (still lit at E + 92).
-TEST(Measurement, DigitOneIsNeverEvaluatedAndItsLampGoesDarkAfter91Ms) {
+// left them. The closing at E is recorded by the pass at E. A lone pulse is
+// forgotten when a longer digit would be evaluated ("more than 100 ms"),
+// so the rule first holds in the pass at E + 101: a look at E + 101 still
+// finds the lamp lit and a look at E + 102 finds it dark. A rule of
+// ">= 100" would reset in the pass at E + 100 (dark at E + 101); one of
+// "> 101" in the pass at E + 102 (still lit at E + 102).
+TEST(Measurement, DigitOneIsNeverEvaluatedAndItsLampGoesDarkAfter101Ms) {
     SimDial dial(DIAL_WIRED_NSI);
     dial.digit(1).pause(1000);
     DialRun d(dial);
     const uint32_t last = d.edge(DIAL_NSI, -1);
-    std::vector<int32_t> at_91, at_92;
-    d.run.at(last + 91, [&] { at_91 = lamp_images(); });
-    d.run.at(last + 92, [&] { at_92 = lamp_images(); });
+    std::vector<int32_t> at_101, at_102;
+    d.run.at(last + 101, [&] { at_101 = lamp_images(); });
+    d.run.at(last + 102, [&] { at_102 = lamp_images(); });
     EXPECT_EQ(d.finish(), 0);
-    EXPECT_EQ(at_91, lamps_lit(1, 0)) << "passes up to E + 90 see 90 ms or less of silence";
-    EXPECT_EQ(at_92, lamps_lit(0, 0)) << "the pass at E + 91 resets";
+    EXPECT_EQ(at_101, lamps_lit(1, 0)) << "passes up to E + 100 see 100 ms or less of silence";
+    EXPECT_EQ(at_102, lamps_lit(0, 0)) << "the pass at E + 101 resets";
     EXPECT_EQ(d.tone_times().size(), 1u) << "only the ideal dial at start";
 }
 

@@ -875,6 +875,8 @@ TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
         {FAULT_SLOW_START | FAULT_IRREGULAR | FAULT_BOUNCE, "Anlauf zu langsam, Ablauf ungleichmäßig, nsi prellt"},
         {FAULT_TOO_MANY | FAULT_NSI_OPEN, "mehr als 10 Impulse, nsi bleibt offen"},
         {FAULT_NSA_NOT_BACK | FAULT_NSR_BACK_LATE, "nsa kommt nicht zurück, nsr kommt zu spät zurück"},
+        {FAULT_PULSES_MISSED, "Impulse beim Signalton verloren – neu wählen"},
+        {FAULT_IRREGULAR | FAULT_PAUSE | FAULT_NSA_STUCK, "Ablauf ungleichmäßig, Impulszug stockt, nsa bleibt geschlossen"},
     };
     // Advice comes only from judged digits: faults of the measurement only ask to dial again.
     struct Series {
@@ -885,8 +887,15 @@ TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
         {0, 0, 0, 0, "keine Ziffer gemessen"},
         {9, 0, 0, 0, "in Ordnung"},
         {9, 0, 0, FAULT_TOO_FAST, "zu schnell: Regler nachstellen"},
-        {9, 0, 0, FAULT_TOO_FAST | FAULT_TOO_SLOW, "Ablauf ungleichmäßig: Regler prüfen"},
-        {9, 0, 0, FAULT_TOO_FAST | FAULT_TOO_SLOW | FAULT_IRREGULAR, "Ablauf ungleichmäßig: Regler prüfen"},
+        {9, 0, 0, FAULT_TOO_FAST | FAULT_TOO_SLOW, "teils zu langsam, teils zu schnell: Regler prüfen"},
+        {9, 0, 0, FAULT_TOO_FAST | FAULT_TOO_SLOW | FAULT_IRREGULAR,
+         "teils zu langsam, teils zu schnell: Regler prüfen; Ablauf ungleichmäßig: Regler prüfen"},
+        {9, 0, 0, FAULT_FAST_START, "Anlauf zu schnell: Regler prüfen"},
+        {9, 0, 0, FAULT_SLOW_START | FAULT_FAST_START | FAULT_IRREGULAR,
+         "Anlauf zu langsam: Regler reinigen und ölen; Anlauf zu schnell: Regler prüfen; Ablauf ungleichmäßig: Regler prüfen"},
+        {9, 0, 0, FAULT_PAUSE, "Impulszug stockt: Wählscheibe frei ablaufen lassen, Regler und Lager prüfen"},
+        {9, 0, 0, FAULT_NSA_STUCK | FAULT_NSR_STUCK,
+         "nsa bleibt geschlossen: Kontakt und Leitung prüfen; nsr bleibt offen: Kontakt und Leitung prüfen"},
         {9, 0, 0, FAULT_NSA_EARLY | FAULT_NSR_LATE, "nsa und nsr schalten im Impulszug: nachstellen"},
         {9, 0, 0, FAULT_NSA_NOT_BACK, "nsa kommt nicht rechtzeitig zurück: Kontakt prüfen"},
         {9, 0, 0, FAULT_NSA_BACK_LATE | FAULT_NSR_NOT_BACK, "nsa und nsr kommen nicht rechtzeitig zurück: Kontakte prüfen"},
@@ -926,7 +935,8 @@ TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
     EXPECT_EQ(colours, (std::vector<VerdictColour>{VerdictColour::IN_TOLERANCE, VerdictColour::OUT_OF_TOLERANCE,
                                                    VerdictColour::OUT_OF_TOLERANCE, VerdictColour::NOT_MEASURABLE,
                                                    VerdictColour::NOT_MEASURABLE, VerdictColour::OUT_OF_TOLERANCE,
-                                                   VerdictColour::OUT_OF_TOLERANCE, VerdictColour::OUT_OF_TOLERANCE}));
+                                                   VerdictColour::OUT_OF_TOLERANCE, VerdictColour::OUT_OF_TOLERANCE,
+                                                   VerdictColour::NOT_MEASURABLE, VerdictColour::OUT_OF_TOLERANCE}));
     for (size_t i = 0; i < std::size(series); ++i) EXPECT_EQ(got_series.at(i), series[i].text) << i;
 }
 

@@ -241,21 +241,25 @@ const std::vector<DialCase> ALL_WIRED = {
      "nsr schaltet zu früh", "10,00", "38,0", "18", "0"},
     {"nsr closes 1 ms after", pulses(3, 62, 38), timing(&DialTiming::nsr_run_down_ms, 1), NONE, "in Toleranz", "10,00",
      "38,0", "18", "1"},
-    // The digit is evaluated 101 ms after its last edge.
+    // A digit may end 101 ms after its last edge: a contact back later holds it up.
     {"nsa back 101 ms after", pulses(3, 62, 38), timing(&DialTiming::nsa_run_down_ms, 101), NONE, "in Toleranz", "10,00",
      "38,0", "101", "18"},
     {"nsa back 102 ms after", pulses(3, 62, 38), timing(&DialTiming::nsa_run_down_ms, 102), NONE, "nsa kommt zu spät zurück",
-     "10,00", "38,0", "", "18"},
+     "10,00", "38,0", "102", "18"},
     {"nsr back 101 ms after", pulses(3, 62, 38), timing(&DialTiming::nsr_run_down_ms, 101), NONE, "in Toleranz", "10,00",
      "38,0", "18", "101"},
     {"nsr back 102 ms after", pulses(3, 62, 38), timing(&DialTiming::nsr_run_down_ms, 102), NONE, "nsr kommt zu spät zurück",
-     "10,00", "38,0", "18", ""},
-    // A last break of 300 ms: the digit ends 260 ms into it with nsi open.
-    // nsr is back 18 ms after the last closing (at 262 ms), before the
-    // evaluation; nsa only 18 ms after nsi closes again.
-    {"nsi still open", pulses(3, 62, 38) + pulses(1, 300, 38), timing(&DialTiming::nsr_early_ms, 320), NONE,
-     "nsi bleibt offen, nsa kommt zu spät zurück", "10,00", "38,0", "", "18"},
-    // Last: the loop never ends a digit while nsa is away.
+     "10,00", "38,0", "18", "102"},
+    // With nsa away the digit goes on through a long break: one digit,
+    // named for its pause, whose speed and share are not judged.
+    {"a break of 300 ms inside the train", pulses(3, 62, 38) + pulses(1, 300, 38), NORM, NONE, "Impulszug stockt", "5,62",
+     "19,1", "18", "18"},
+    // A last break past the second nsa may hold a digit: the digit ends
+    // 1001 ms into it with nsi open. nsr is back 18 ms into the break,
+    // before the evaluation; nsa only 18 ms after nsi closes again.
+    {"nsi still open", pulses(3, 62, 38) + pulses(1, 1300, 38), timing(&DialTiming::nsr_early_ms, 1282), NONE,
+     "nsi bleibt offen, nsa kommt zu spät zurück", "10,00", "38,0", "", "56"},
+    // Last: contacts that never come back hold the digit until the test is switched off.
     {"nsa and nsr never back", pulses(3, 62, 38), [] {
          DialTiming t;
          t.nsa_run_down_ms = t.nsr_run_down_ms = 60000;
@@ -263,18 +267,6 @@ const std::vector<DialCase> ALL_WIRED = {
      }(),
      NONE, "nsa kommt nicht zurück, nsr kommt nicht zurück", "10,00", "38,0", "", ""},
 };
-
-TEST(Verdicts, EveryDialOfTheTableWithAllContactsWired) {
-    TempFolder folder("verdicts-all");
-    const VerdictRun run(DIAL_WIRED_ALL, ALL_WIRED, folder.path / "reihe.csv");
-    check(run, ALL_WIRED);
-    // Two digits the measurement cannot judge are out of every count and mean.
-    EXPECT_EQ(run.summary.digits, int32_t(ALL_WIRED.size()));
-    EXPECT_EQ(run.summary.unjudged, 2);
-    int expected_faulty = 0;
-    for (const DialCase& c : ALL_WIRED) expected_faulty += std::string(c.verdict) != "in Toleranz";
-    EXPECT_EQ(run.summary.out_of_tolerance, expected_faulty - 2);
-}
 
 const std::vector<DialCase> NSI_ONLY = {
     {"a good dial", pulses(10, 62, 38), NORM, NONE, "in Toleranz", "10,00", "38,0", "", ""},
@@ -294,7 +286,7 @@ const std::vector<DialCase> NSI_AND_NSR = {
     {"nsr back 101 ms after", pulses(3, 62, 38), timing(&DialTiming::nsr_run_down_ms, 101), NONE, "in Toleranz", "10,00",
      "38,0", "", "101"},
     {"nsr back 102 ms after", pulses(3, 62, 38), timing(&DialTiming::nsr_run_down_ms, 102), NONE, "nsr kommt zu spät zurück",
-     "10,00", "38,0", "", ""},
+     "10,00", "38,0", "", "102"},
     {"nsr never back", pulses(3, 62, 38), timing(&DialTiming::nsr_run_down_ms, 60000), NONE, "nsr kommt nicht zurück", "10,00",
      "38,0", "", ""},
 };
@@ -368,8 +360,8 @@ const std::vector<DialCase> GPO_ENGLISH = {
     {"nsa late", pulses(3, 66, 34), timing(&DialTiming::nsa_wind_up_ms, 0), NONE, "nsa switches too late", "10.00",
      "66.0", "18", "18"},
     // Two faults: a verdict with a comma, quoted in the file.
-    {"nsi still open", pulses(3, 66, 34) + pulses(1, 300, 34), timing(&DialTiming::nsr_early_ms, 320), NONE,
-     "nsi stays open, nsa returns too late", "10.00", "66.0", "", "14"},
+    {"nsi still open", pulses(3, 66, 34) + pulses(1, 1300, 34), timing(&DialTiming::nsr_early_ms, 1282), NONE,
+     "nsi stays open, nsa returns too late", "10.00", "66.0", "", "52"},
 };
 
 TEST(Verdicts, InEnglishThePercentBreakIsShownAndJudged) {
