@@ -72,6 +72,9 @@ struct ReportRow {
     int32_t bounce_delay_ms;
     int32_t adapter_latency_ms;     // 0 unknown
     int32_t faults;                 // FAULT_ bits
+    // The figures as shown beside the verdict: rounded so that they never
+    // cross the norm's shown limits against the verdict (shown_figures.h).
+    int32_t shown_frequency_centi_hz, shown_closed_permille, shown_mean_period_tenths_ms;
 };
 
 // The digit's figures and faults against the norm; number is the row's number.

@@ -61,6 +61,7 @@ struct SessionDigit {
     int32_t judged_in;
     int32_t frequency_centi_hz;   // from the mean period; NOT_MEASURED without one
     int32_t closed_permille;
+    int32_t shown_frequency_centi_hz, shown_closed_permille;   // as shown beside the verdict
     int32_t faults;               // FAULT_ bits
     int32_t pulses, digit_shown;  // digit_shown: -1 for none
 };

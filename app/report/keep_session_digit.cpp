@@ -44,6 +44,8 @@ const SessionDigit& session_digit(int32_t index) {
         const ReportRow row = digit_row(index + 1, d.digit);
         d.frequency_centi_hz = row.frequency_centi_hz;
         d.closed_permille = row.closed_permille;
+        d.shown_frequency_centi_hz = row.shown_frequency_centi_hz;
+        d.shown_closed_permille = row.shown_closed_permille;
         d.faults = row.faults;
         d.pulses = row.pulses;
         d.digit_shown = row.digit;

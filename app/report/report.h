@@ -58,7 +58,7 @@ int32_t series_verdict(const ReportSummary& summary);   // one line for the whol
 int32_t timing_note(const ReportRow& row);       // the timing-quality note; "" if none
 int32_t series_date_text();                      // "dd.mm.yyyy hh:ii" (English "yyyy-mm-dd hh:ii") of the series' first digit; "" without one
 int32_t norm_text();                             // the norm the verdicts apply, in one line
-int32_t gauge_tooltip_text(bool speed);          // in English: the chosen norm for the speed or the share gauge
+int32_t gauge_tooltip_text(bool speed);          // the chosen norm for the speed or the share gauge
 int32_t decimal_text(int32_t value, int32_t divisor);   // value / divisor with a decimal comma (point in English); "" for NOT_MEASURED
 
 // --- view, printing, export ------------------------------------------------------

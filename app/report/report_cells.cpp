@@ -44,7 +44,7 @@ void append_pair(int32_t a, int32_t b) {
 }
 
 void append_periods(const ReportRow& row) {
-    const int32_t start = decimal_text(row.mean_period_tenths_ms, 10);
+    const int32_t start = decimal_text(row.shown_mean_period_tenths_ms, 10);
     if (row.shortest_period_ms == NOT_MEASURED) return;
     append_temp(temp_text(start)[0] != '\0' ? " (" : "(");
     int_to_text(row.shortest_period_ms);
@@ -79,8 +79,8 @@ int32_t column_text(int32_t column, const ReportRow& row) {
         append_temp(row.digit >= 0 ? " = " : " = ?");
         if (row.digit >= 0) int_to_text(row.digit);
         break;
-    case COLUMN_FREQUENCY_CELL: decimal_text(row.frequency_centi_hz, 100); break;
-    case COLUMN_CLOSED_CELL: decimal_text(shown_share_permille(row.closed_permille), 10); break;
+    case COLUMN_FREQUENCY_CELL: decimal_text(row.shown_frequency_centi_hz, 100); break;
+    case COLUMN_CLOSED_CELL: decimal_text(shown_share_permille(row.shown_closed_permille), 10); break;
     case COLUMN_PERIODS_CELL: append_periods(row); break;
     case COLUMN_FIRST_PERIOD_CELL: append_ms(row.first_period_ms); break;
     case COLUMN_BREAKS_CELL: append_pair(row.first_break_ms, row.other_breaks_mean_ms); break;
@@ -108,13 +108,19 @@ int32_t verdict_text(const ReportRow& row) {
 }
 
 namespace {
-void append_range(float mean, float low, float high, int32_t decimals, const char* unit) {
-    float_to_text(mean, decimals);
+int32_t rounded_times(double value, int32_t factor) {
+    const double scaled = value * factor;
+    return int32_t(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
+
+// "mean unit (low - high)", with the language's decimal mark.
+void append_range(float mean, float low, float high, int32_t divisor, const char* unit) {
+    decimal_text(rounded_times(mean, divisor), divisor);
     append_temp(unit);
     append_temp(" (");
-    float_to_text(low, decimals);
+    decimal_text(rounded_times(low, divisor), divisor);
     append_temp(" - ");
-    float_to_text(high, decimals);
+    decimal_text(rounded_times(high, divisor), divisor);
     append_temp(")");
 }
 }  // namespace
@@ -123,13 +129,13 @@ int32_t summary_text(const ReportSummary& summary) {
     const int32_t start = append_temp("");
     if (summary.measured > 0) {
         append_temp(Text::tr("Mittel "));
-        append_range(summary.frequency_mean, summary.frequency_low, summary.frequency_high, 2, Text::tr(" Hz"));
+        append_range(summary.frequency_mean, summary.frequency_low, summary.frequency_high, 100, Text::tr(" Hz"));
         append_temp(",  ");
         if (break_share_shown())
             append_range(float(shown_share_percent(summary.closed_mean)), float(shown_share_percent(summary.closed_high)),
-                         float(shown_share_percent(summary.closed_low)), 1, Text::tr(" % zu"));
+                         float(shown_share_percent(summary.closed_low)), 10, Text::tr(" % zu"));
         else
-            append_range(summary.closed_mean, summary.closed_low, summary.closed_high, 1, Text::tr(" % zu"));
+            append_range(summary.closed_mean, summary.closed_low, summary.closed_high, 10, Text::tr(" % zu"));
         append_temp(",  ");
     }
     const int32_t judged = summary.digits - summary.unjudged;
@@ -193,6 +199,12 @@ int32_t verdict_ink(VerdictColour verdict, const VerdictInks& inks) {
     }
 }
 
+int32_t cell_ink(int32_t column, const ReportRow& row, const VerdictInks& inks, int32_t ink) {
+    const bool figure = column == COLUMN_FREQUENCY_CELL || column == COLUMN_CLOSED_CELL || column == COLUMN_PERIODS_CELL;
+    if (figure && !timing_judged(row.faults, row.frequency_centi_hz)) return inks.unsure;
+    return row.faults & column_faults(column) ? inks.fault : ink;
+}
+
 int32_t series_ink(const ReportSummary& summary, const VerdictInks& inks) {
     if (summary.digits == summary.unjudged) return inks.unsure;
     return (summary.faults & ~FAULTS_UNJUDGED) == 0 ? inks.good : inks.fault;
@@ -203,12 +215,6 @@ void draw_temp(int32_t x, int32_t y, int32_t start, int32_t colour) {
     reset_temp(start);
 }
 
-namespace {
-int32_t rounded_times(double value, int32_t factor) {
-    const double scaled = value * factor;
-    return int32_t(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-}
-}  // namespace
 
 int32_t stretch_text(const StretchSummary& stretch) {
     const int32_t start = append_temp(Text::tr("Abschnitt "));

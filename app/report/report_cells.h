@@ -25,6 +25,10 @@ struct VerdictInks {
     int32_t good, fault, unsure;   // in tolerance, out of it, not judged
 };
 int32_t verdict_ink(VerdictColour verdict, const VerdictInks& inks);
+// A cell's colour: a figure of a digit whose timing was not judged in the
+// not-judged colour (it means nothing), a cell its faults mark in the
+// fault colour, else ink.
+int32_t cell_ink(int32_t column, const ReportRow& row, const VerdictInks& inks, int32_t ink);
 int32_t series_ink(const ReportSummary& summary, const VerdictInks& inks);   // the colour of the series' verdict
 void draw_temp(int32_t x, int32_t y, int32_t start, int32_t colour);         // draws the text at start, then drops it
 

@@ -43,7 +43,7 @@ void draw_title_and_headings() {
 
 void draw_row(const ReportRow& row, int32_t y) {
     for (int32_t column = 0; column < REPORT_COLUMNS; ++column) {
-        const int32_t ink = column == COLUMN_NUMBER_CELL || (row.faults & column_faults(column)) ? FAULT_RED : INK;
+        const int32_t ink = column == COLUMN_NUMBER_CELL ? FAULT_RED : cell_ink(column, row, INKS, INK);
         draw_temp(COLUMN_X[column], y, column_text(column, row), ink);
     }
     draw_temp(REPORT_VERDICT_X, y, verdict_text(row), verdict_ink(verdict_colour(row.faults), INKS));

@@ -54,7 +54,7 @@ void draw_head(int32_t page, int32_t pages) {
 
 void draw_row(const ReportRow& row, int32_t y) {
     for (int32_t column = 0; column < REPORT_COLUMNS; ++column)
-        draw_temp(LEFT + COLUMN_X[column], y, column_text(column, row), row.faults & column_faults(column) ? FAULT_RED : INK);
+        draw_temp(LEFT + COLUMN_X[column], y, column_text(column, row), cell_ink(column, row, INKS, INK));
     draw_wrapped(LEFT + VERDICT_INDENT, y + LINE, verdict_text(row), verdict_ink(verdict_colour(row.faults), INKS),
                  RIGHT - LEFT - VERDICT_INDENT, LINE, 1, ", ");
 }

@@ -50,11 +50,14 @@ ReportSummary report_summary() {
         }
         if (row.faults != 0) ++summary.out_of_tolerance;
         if (!timing_judged(row.faults, row.frequency_centi_hz)) continue;
+        // The range from the rows' figures as shown, the means from the exact ones.
         const float frequency = float(row.frequency_centi_hz) / 100.0f, closed = float(row.closed_permille) / 10.0f;
-        if (summary.measured == 0 || frequency < summary.frequency_low) summary.frequency_low = frequency;
-        if (summary.measured == 0 || frequency > summary.frequency_high) summary.frequency_high = frequency;
-        if (summary.measured == 0 || closed < summary.closed_low) summary.closed_low = closed;
-        if (summary.measured == 0 || closed > summary.closed_high) summary.closed_high = closed;
+        const float shown_frequency = float(row.shown_frequency_centi_hz) / 100.0f;
+        const float shown_closed = float(row.shown_closed_permille) / 10.0f;
+        if (summary.measured == 0 || shown_frequency < summary.frequency_low) summary.frequency_low = shown_frequency;
+        if (summary.measured == 0 || shown_frequency > summary.frequency_high) summary.frequency_high = shown_frequency;
+        if (summary.measured == 0 || shown_closed < summary.closed_low) summary.closed_low = shown_closed;
+        if (summary.measured == 0 || shown_closed > summary.closed_high) summary.closed_high = shown_closed;
         frequency_sum += frequency;
         closed_sum += closed;
         ++summary.measured;

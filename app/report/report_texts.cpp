@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "app/judge/dial_norm.h"
+#include "app/judge/shown_figures.h"
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "app/shell/language.h"
@@ -70,11 +71,20 @@ void decimal_into(char* out, size_t size, int32_t value, int32_t divisor) {
     reset_temp(start);
 }
 
+// value / divisor without the zeros that end its decimals: 90, 83,4, 9,1, 11,11.
+void short_decimal_into(char* out, size_t size, int32_t value, int32_t divisor) {
+    while (divisor > 1 && value % 10 == 0) {
+        value /= 10;
+        divisor /= 10;
+    }
+    if (divisor == 1) std::snprintf(out, size, "%d", value);
+    else decimal_into(out, size, value, divisor);
+}
+
 // Pulses per second of a period in ms: whole, or with one decimal.
 void pps_into(char* out, size_t size, Fraction period_ms) {
     const int32_t tenths = int32_t(rounded_ratio(int64_t(period_ms.den) * 10000, period_ms.num));
-    if (tenths % 10 == 0) std::snprintf(out, size, "%d", tenths / 10);
-    else decimal_into(out, size, tenths, 10);
+    short_decimal_into(out, size, tenths, 10);
 }
 
 // Appends a pattern with %1 to %9 replaced by the texts given.
@@ -95,29 +105,32 @@ int32_t append_pattern(const char* pattern, std::initializer_list<const char*> t
 
 // The chosen norm's figures as texts: %1 name, %2 to %4 the period's
 // nominal, low and high ms, %5 to %7 the share shown (closed, or break in
-// English), %8 the nominal pulses per second, %9 their range.
+// English), %8 the nominal pulses per second, %9 their range. The limits
+// are those the report's figures are held against: rounded inwards, so a
+// figure shown within them is within the norm.
 struct NormFigures {
     char name[64], period[3][16], share[3][16], pps[16], pps_range[40];
 };
 
 NormFigures norm_figures(const DialNorm& norm) {
     NormFigures f{};
+    const ShownLimits limits = shown_limits(norm);
     std::snprintf(f.name, sizeof f.name, "%s", norm.name);
-    const Fraction periods[3] = {norm.period_nominal_ms, norm.period_low_ms, norm.period_high_ms};
-    for (int32_t i = 0; i < 3; ++i)
-        std::snprintf(f.period[i], sizeof f.period[i], "%d", int32_t(rounded_ratio(periods[i].num, periods[i].den)));
+    short_decimal_into(f.period[0], sizeof f.period[0], int32_t(rounded_ratio(int64_t(norm.period_nominal_ms.num) * 10, norm.period_nominal_ms.den)), 10);
+    short_decimal_into(f.period[1], sizeof f.period[1], limits.period_low, 10);
+    short_decimal_into(f.period[2], sizeof f.period[2], limits.period_high, 10);
     // The share shown: closed, or in English break (its low end from the closed share's high end).
-    const Fraction closed[3] = {norm.closed_nominal, norm.closed_low, norm.closed_high};
-    for (int32_t i = 0; i < 3; ++i) {
-        const int32_t from = break_share_shown() && i > 0 ? 3 - i : i;
-        const int32_t permille = shown_share_permille(int32_t(rounded_ratio(int64_t(closed[from].num) * 1000, closed[from].den)));
-        decimal_into(f.share[i], sizeof f.share[i], permille, 10);
-    }
+    const int32_t nominal = int32_t(rounded_ratio(int64_t(norm.closed_nominal.num) * 1000, norm.closed_nominal.den));
+    decimal_into(f.share[0], sizeof f.share[0], shown_share_permille(nominal), 10);
+    const int32_t low = break_share_shown() ? limits.closed_high : limits.closed_low;
+    const int32_t high = break_share_shown() ? limits.closed_low : limits.closed_high;
+    decimal_into(f.share[1], sizeof f.share[1], shown_share_permille(low), 10);
+    decimal_into(f.share[2], sizeof f.share[2], shown_share_permille(high), 10);
     pps_into(f.pps, sizeof f.pps, norm.period_nominal_ms);
-    char low[16], high[16];
-    pps_into(low, sizeof low, norm.period_high_ms);
-    pps_into(high, sizeof high, norm.period_low_ms);
-    std::snprintf(f.pps_range, sizeof f.pps_range, "%s - %s", low, high);
+    char low_pps[16], high_pps[16];
+    short_decimal_into(low_pps, sizeof low_pps, limits.frequency_low, 100);
+    short_decimal_into(high_pps, sizeof high_pps, limits.frequency_high, 100);
+    std::snprintf(f.pps_range, sizeof f.pps_range, "%s - %s", low_pps, high_pps);
     return f;
 }
 
@@ -195,16 +208,13 @@ int32_t norm_text() {
     return append_figures(pattern, norm_figures(norm));
 }
 
-// Only English tooltips come from here (the German ones are the window's
-// own), so their patterns are written in English.
+// The gauges' tooltips under the chosen norm. The window's own German ones
+// state the German norm; under another norm, and in English, these do.
 int32_t gauge_tooltip_text(bool speed) {
     const DialNorm& norm = chosen_norm();
-    if (speed) return append_figures("Standard %1: %8 pps (tolerance %9 pps)", norm_figures(norm));
-    if (!norm.closed_judged)
-        return append_figures("Standard %1: percent break not judged; the gauge shows % make (nsi closed), 100 less the percent break",
-                              norm_figures(norm));
-    return append_figures("Standard %1: %5 % break (tolerance %6 - %7 % break); the gauge shows % make (nsi closed), 100 less the percent break",
-                          norm_figures(norm));
+    if (speed) return append_figures(Text::tr("Norm %1: %8 Hz (Toleranz %9 Hz)"), norm_figures(norm));
+    if (!norm.closed_judged) return append_figures(Text::tr("Norm %1: Anteil nsi zu nicht beurteilt (keine belegte Toleranz)"), norm_figures(norm));
+    return append_figures(Text::tr("Norm %1: nsi %5 % zu (Toleranz %6 - %7 % zu)"), norm_figures(norm));
 }
 
 int32_t decimal_text(int32_t value, int32_t divisor) {

@@ -49,6 +49,15 @@ void csv_verdict(int32_t faults) {
     csv_text(digit_verdict(faults));
 }
 
+// Whether the digit's frequency and share mean something (a spreadsheet's
+// filter keeps the others apart), and the norm that judged it.
+void csv_judgement(int32_t faults, int32_t frequency_centi_hz) {
+    csv_separator();
+    append_temp(timing_judged(faults, frequency_centi_hz) ? Text::tr("ja") : Text::tr("nein"));
+    csv_separator();
+    csv_text(append_temp(chosen_norm().name));
+}
+
 void add_missing_extension(int32_t file, const char* extension) {
     const char* name = temp_text(file);
     if (name[0] == '\0') return;   // cancelled

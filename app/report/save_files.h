@@ -10,6 +10,7 @@ void csv_number(int32_t value);                     // ";" and the number; ";" a
 void csv_text(int32_t start);                       // the text at start, quoted in place when it needs it
 void csv_decimal(int32_t value, int32_t divisor);   // ";" and value / divisor with a decimal comma, quoted
 void csv_verdict(int32_t faults);                   // ";" and the digit's verdict words
+void csv_judgement(int32_t faults, int32_t frequency_centi_hz);   // ";ja" or ";nein": its timing was judged; then ";" and the norm
 void add_missing_extension(int32_t file, const char* extension);   // a name (the last temporary text) without one gets this
 void replace_extension(int32_t file, const char* from, const char* to);   // a name ending in from (any case) ends in to
 void tell_saved(int32_t saved, const char* done, const char* failed, const char* file);   // the message after saving, naming the file

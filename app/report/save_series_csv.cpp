@@ -21,15 +21,15 @@ namespace {
 constexpr const char* HEADER = QT_TRANSLATE_NOOP("Text",
     "Nr.;Impuls;öffnet ms;schließt ms;Öffnung ms;Schließung ms;Periode ms;Impulse;Ziffer;Frequenz Hz;nsi zu %;"
     "Periode Mittel ms;kürzeste Periode ms;längste Periode ms;1. Periode ms;nsa vor ms;nsa nach ms;nsr vor ms;"
-    "nsr nach ms;größte Messlücke ms;verlorene Flanken;EP;Urteil");
+    "nsr nach ms;größte Messlücke ms;verlorene Flanken;EP;Urteil;Zeitwerte beurteilt;Norm");
 
 // The values every row of a digit repeats, from "Impulse" to "Urteil".
 void digit_fields(const ReportRow& row) {
     csv_number(row.pulses);
     csv_number(row.digit >= 0 ? row.digit : NOT_MEASURED);
-    csv_decimal(row.frequency_centi_hz, 100);
-    csv_decimal(shown_share_permille(row.closed_permille), 10);
-    csv_decimal(row.mean_period_tenths_ms, 10);
+    csv_decimal(row.shown_frequency_centi_hz, 100);
+    csv_decimal(shown_share_permille(row.shown_closed_permille), 10);
+    csv_decimal(row.shown_mean_period_tenths_ms, 10);
     csv_number(row.shortest_period_ms);
     csv_number(row.longest_period_ms);
     csv_number(row.first_period_ms);
@@ -41,17 +41,22 @@ void digit_fields(const ReportRow& row) {
     csv_number(row.lost_edges >= 0 ? row.lost_edges : NOT_MEASURED);
     csv_number(row.bounce_delay_ms + 1);
     csv_verdict(row.faults);
+    csv_judgement(row.faults, row.frequency_centi_hz);
 }
 
+// A pulse's period runs from the closing before its break to its own
+// closing (the make before it and its break), as the mean, the shortest
+// and the longest period do; the first pulse has none (its break is judged
+// as the first period).
 void pulse_row(const ReportRow& row, const SeriesDigit& d, int32_t pulse) {
-    const int32_t open = 2 * pulse, close = open + 1, next = open + 2;
+    const int32_t open = 2 * pulse, close = open + 1, next = open + 2, before = open - 1;
     int_to_text(row.number);
     csv_number(pulse + 1);
     csv_number(d.nsi_ms[open]);
     csv_number(close < d.nsi_edges ? d.nsi_ms[close] : NOT_MEASURED);
     csv_number(close < d.nsi_edges ? d.nsi_ms[close] - d.nsi_ms[open] : NOT_MEASURED);
     csv_number(next < d.nsi_edges ? d.nsi_ms[next] - d.nsi_ms[close] : NOT_MEASURED);
-    csv_number(next < d.nsi_edges ? d.nsi_ms[next] - d.nsi_ms[open] : NOT_MEASURED);
+    csv_number(before >= 1 && close < d.nsi_edges ? d.nsi_ms[close] - d.nsi_ms[before] : NOT_MEASURED);
     digit_fields(row);
     append_temp("\r\n");
 }

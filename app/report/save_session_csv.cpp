@@ -9,7 +9,7 @@
 
 namespace {
 constexpr const char* SESSION_HEADER = QT_TRANSLATE_NOOP("Text",
-    "Nr.;Abschnitt;Beginn des Abschnitts;Prüfung;Datum;Uhrzeit;Impulse;Ziffer;Frequenz Hz;nsi zu %;Urteil");
+    "Nr.;Abschnitt;Beginn des Abschnitts;Prüfung;Datum;Uhrzeit;Impulse;Ziffer;Frequenz Hz;nsi zu %;Urteil;Zeitwerte beurteilt;Norm");
 
 void session_row(int32_t index, const SessionDigit& d) {
     int_to_text(index + 1);
@@ -24,9 +24,10 @@ void session_row(int32_t index, const SessionDigit& d) {
     format_date("%hh:%ii:%ss", d.digit.taken);
     csv_number(d.pulses);
     csv_number(d.digit_shown >= 0 ? d.digit_shown : NOT_MEASURED);
-    csv_decimal(d.frequency_centi_hz, 100);
-    csv_decimal(shown_share_permille(d.closed_permille), 10);
+    csv_decimal(d.shown_frequency_centi_hz, 100);
+    csv_decimal(shown_share_permille(d.shown_closed_permille), 10);
     csv_verdict(d.faults);
+    csv_judgement(d.faults, d.frequency_centi_hz);
     append_temp("\r\n");
 }
 }  // namespace

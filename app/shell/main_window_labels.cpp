@@ -81,8 +81,8 @@ void label_main_window() {
         if (label.caption) set_gadget_text(label.gadget, Text::tr(label.caption));
         if (label.tooltip) set_gadget_tooltip(label.gadget, Text::tr(label.tooltip));
     }
-    // In English the gauges' tooltips state the norm chosen; the German ones stay as they are.
-    if (english()) {
+    // Under another norm than the German one, or in English, the gauges' tooltips state the norm chosen.
+    if (english() || app.settings.norm != NORM_GERMAN) {
         const int32_t top = temp_top();
         set_gadget_tooltip(GADGET_FREQ_TRACK, temp_text(gauge_tooltip_text(true)));
         reset_temp(top);

@@ -45,7 +45,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../report/save_session_csv.cpp" line="+41"/>
+        <location filename="../report/save_session_csv.cpp" line="+42"/>
         <source>Bitte Dateinamen zum Speichern eingeben</source>
         <translation>Please enter a file name to save to</translation>
     </message>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <location filename="../measure/timing_note.cpp" line="+20"/>
-        <location filename="../report/report_texts.cpp" line="+204"/>
+        <location filename="../report/report_texts.cpp" line="+187"/>
         <source>Messlücke </source>
         <translation>Measuring gap </translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>nsr bef./aft.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+112"/>
         <source>Mittel </source>
         <translation>Mean </translation>
     </message>
@@ -294,7 +294,7 @@
         <translation>No digit measured yet.</translation>
     </message>
     <message>
-        <location filename="../report/report_texts.cpp" line="-179"/>
+        <location filename="../judge/fault_words.cpp" line="+13"/>
         <source>nicht messbar – neu wählen</source>
         <translation>not measurable – dial again</translation>
     </message>
@@ -307,6 +307,11 @@
         <location line="+1"/>
         <source>nicht messbar – Adapter meldet zu spät</source>
         <translation>not measurable – the adapter reports too late</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impulse beim Signalton verloren – neu wählen</source>
+        <translation>pulses lost during the beep – dial again</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -335,6 +340,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Impulszug stockt</source>
+        <translation>pulse train stalls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pause zu kurz</source>
         <translation>percent break too high</translation>
     </message>
@@ -360,6 +370,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>nsa bleibt geschlossen</source>
+        <translation>nsa stays closed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>nsa schaltet zu spät</source>
         <translation>nsa switches too late</translation>
     </message>
@@ -377,6 +392,11 @@
         <location line="+1"/>
         <source>nsa kommt zu spät zurück</source>
         <translation>nsa returns too late</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nsr bleibt offen</source>
+        <translation>nsr stays open</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -399,14 +419,24 @@
         <translation>nsr returns too late</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../report/report_texts.cpp" line="-167"/>
         <source>Anlauf zu langsam: Regler reinigen und ölen</source>
         <translation>slow start: clean and oil the governor</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Anlauf zu schnell: Regler prüfen</source>
+        <translation>start too fast: check the governor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ablauf ungleichmäßig: Regler prüfen</source>
         <translation>irregular run: check the governor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impulszug stockt: Wählscheibe frei ablaufen lassen, Regler und Lager prüfen</source>
+        <translation>pulse train stalls: let the dial run back freely, check the governor and the bearings</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -429,7 +459,12 @@
         <translation>nsi stays open: check the pulsing contact and its wiring</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
+        <source>teils zu langsam, teils zu schnell: Regler prüfen</source>
+        <translation>partly too slow, partly too fast: check the governor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>zu langsam: Regler nachstellen</source>
         <translation>too slow: adjust the governor</translation>
     </message>
@@ -454,6 +489,16 @@
         <translation>nsr switches inside the pulse train: adjust it</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>nsa bleibt geschlossen: Kontakt und Leitung prüfen</source>
+        <translation>nsa stays closed: check the contact and its wire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nsr bleibt offen: Kontakt und Leitung prüfen</source>
+        <translation>nsr stays open: check the contact and its wire</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>nsa und nsr kommen nicht rechtzeitig zurück: Kontakte prüfen</source>
         <translation>nsa and nsr do not return in time: check the contacts</translation>
@@ -469,17 +514,32 @@
         <translation>nsr does not return in time: check the contact</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+162"/>
+        <source>Norm %1: %8 Hz (Toleranz %9 Hz)</source>
+        <translation>Standard %1: %8 pps (tolerance %9 pps)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norm %1: Anteil nsi zu nicht beurteilt (keine belegte Toleranz)</source>
+        <translation>Standard %1: percent break not judged; the gauge shows % make (nsi closed), 100 less the percent break</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Norm %1: nsi %5 % zu (Toleranz %6 - %7 % zu)</source>
+        <translation>Standard %1: %5 % break (tolerance %6 - %7 % break); the gauge shows % make (nsi closed), 100 less the percent break</translation>
+    </message>
+    <message>
+        <location filename="../judge/fault_words.cpp" line="+10"/>
         <source>in Toleranz</source>
         <translation>in tolerance</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source> (Anteil nsi zu nicht beurteilt)</source>
         <translation> (percent break not judged)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location filename="../report/report_texts.cpp" line="-57"/>
         <source>keine Ziffer gemessen</source>
         <translation>no digit measured</translation>
     </message>
@@ -515,6 +575,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source> Ziffer: Impulse beim Signalton verloren – erst nach dem Ton wählen</source>
+        <translation> digit: pulses lost during the beep – dial after the beep</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Ziffern: Impulse beim Signalton verloren – erst nach dem Ton wählen</source>
+        <translation> digits: pulses lost during the beep – dial after the beep</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> Ziffer nicht messbar: Latenz-Timer des Adapters auf 1 ms setzen (README)</source>
         <translation> digit not measurable: set the adapter&apos;s latency timer to 1 ms (README)</translation>
     </message>
@@ -539,7 +609,17 @@
         <translation>Standard %1: %8 pps (%9 pps), percent break shown but not judged (no tolerance with a source), nsa and nsr switch outside the pulse train</translation>
     </message>
     <message>
-        <location filename="../report/save_files.cpp" line="+78"/>
+        <location filename="../report/save_files.cpp" line="+56"/>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Erfolg !</source>
         <translation>Done !</translation>
     </message>
@@ -551,11 +631,11 @@
     </message>
     <message>
         <location filename="../report/save_series_csv.cpp" line="+21"/>
-        <source>Nr.;Impuls;öffnet ms;schließt ms;Öffnung ms;Schließung ms;Periode ms;Impulse;Ziffer;Frequenz Hz;nsi zu %;Periode Mittel ms;kürzeste Periode ms;längste Periode ms;1. Periode ms;nsa vor ms;nsa nach ms;nsr vor ms;nsr nach ms;größte Messlücke ms;verlorene Flanken;EP;Urteil</source>
-        <translation>No.,pulse,opens ms,closes ms,break ms,make ms,period ms,pulses,digit,pulse speed pps,break %,mean period ms,shortest period ms,longest period ms,first period ms,nsa before ms,nsa after ms,nsr before ms,nsr after ms,largest gap ms,lost edges,EP,verdict</translation>
+        <source>Nr.;Impuls;öffnet ms;schließt ms;Öffnung ms;Schließung ms;Periode ms;Impulse;Ziffer;Frequenz Hz;nsi zu %;Periode Mittel ms;kürzeste Periode ms;längste Periode ms;1. Periode ms;nsa vor ms;nsa nach ms;nsr vor ms;nsr nach ms;größte Messlücke ms;verlorene Flanken;EP;Urteil;Zeitwerte beurteilt;Norm</source>
+        <translation>No.,pulse,opens ms,closes ms,break ms,make ms,period ms,pulses,digit,pulse speed pps,break %,mean period ms,shortest period ms,longest period ms,first period ms,nsa before ms,nsa after ms,nsr before ms,nsr after ms,largest gap ms,lost edges,EP,verdict,timing judged,standard</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>Messwerte wurden gespeichert</source>
         <translation>The measured values were saved</translation>
     </message>
@@ -565,9 +645,9 @@
         <translation>The measured values were not saved</translation>
     </message>
     <message>
-        <location filename="../report/save_session_csv.cpp" line="-30"/>
-        <source>Nr.;Abschnitt;Beginn des Abschnitts;Prüfung;Datum;Uhrzeit;Impulse;Ziffer;Frequenz Hz;nsi zu %;Urteil</source>
-        <translation>No.,stretch,stretch begins,test,date,time,pulses,digit,pulse speed pps,break %,verdict</translation>
+        <location filename="../report/save_session_csv.cpp" line="-31"/>
+        <source>Nr.;Abschnitt;Beginn des Abschnitts;Prüfung;Datum;Uhrzeit;Impulse;Ziffer;Frequenz Hz;nsi zu %;Urteil;Zeitwerte beurteilt;Norm</source>
+        <translation>No.,stretch,stretch begins,test,date,time,pulses,digit,pulse speed pps,break %,verdict,timing judged,standard</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -581,7 +661,7 @@
         <translation>test</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Verlauf der Sitzung CSV (*.csv)|*.csv</source>
         <translation>Session trend CSV (*.csv)|*.csv</translation>
     </message>

@@ -35,9 +35,9 @@ struct Words {
 
 const Words WINDOW_WORDS[] = {
     {GADGET_FREQ_TRACK, nullptr, nullptr, "Norm ist 10Hz (Toleranz 9,1 - 11,1Hz)",
-     "Standard Deutsche Bundespost: 10 pps (tolerance 9.1 - 11.1 pps)"},
+     "Standard Deutsche Bundespost: 10 pps (tolerance 9.1 - 11.11 pps)"},
     {GADGET_RATIO_TRACK, nullptr, nullptr, "Norm ist 1:1,6 nsi 38,5% zu (Toleranz 1:1,3 - 1:1,9 nsi 34,5 - 43,5% zu)",
-     "Standard Deutsche Bundespost: 61.5 % break (tolerance 56.5 - 65.5 % break); the gauge shows % make (nsi closed), 100 "
+     "Standard Deutsche Bundespost: 61.5 % break (tolerance 56.6 - 65.5 % break); the gauge shows % make (nsi closed), 100 "
      "less the percent break"},
     {GADGET_START_TOGGLE, "Prüfung EINSCHALTEN", "Switch test ON", nullptr, nullptr},
     {GADGET_IDEAL, "Idealer Nummernschalter", "Ideal dial", nullptr, nullptr},

@@ -50,8 +50,8 @@ std::vector<Row> read_rows() {
     std::vector<Row> rows;
     for (int32_t i = 0; i < report_rows(); ++i) {
         Row row{report_row(i), "", "", "", ""};
-        row.frequency = take_temp(decimal_text(row.values.frequency_centi_hz, 100));
-        row.closed = take_temp(decimal_text(row.values.closed_permille, 10));
+        row.frequency = take_temp(column_text(COLUMN_FREQUENCY_CELL, row.values));
+        row.closed = take_temp(column_text(COLUMN_CLOSED_CELL, row.values));
         row.verdict = take_temp(digit_verdict(row.values.faults));
         row.note = take_temp(timing_note(row.values));
         rows.push_back(row);
@@ -331,9 +331,12 @@ TEST_F(Report, TheCsvGivesEveryPulseToTheMillisecond) {
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     ASSERT_FALSE(lines.empty());
     const std::vector<std::string> header = lines[0];
-    ASSERT_EQ(header.size(), 23u);
+    ASSERT_EQ(header.size(), 25u);
     EXPECT_EQ(header[0], "Nr.");
+    EXPECT_EQ(header[6], "Periode ms");
     EXPECT_EQ(header[22], "Urteil");
+    EXPECT_EQ(header[23], "Zeitwerte beurteilt");
+    EXPECT_EQ(header[24], "Norm");
     const int hz = csv_column(header, "Frequenz Hz"), ep = csv_column(header, "EP"), first = csv_column(header, "1. Periode ms");
     ASSERT_GE(hz, 0);
     ASSERT_GE(ep, 0);
@@ -345,7 +348,7 @@ TEST_F(Report, TheCsvGivesEveryPulseToTheMillisecond) {
             SCOPED_TRACE(testing::Message() << "digit " << d + 1 << " pulse " << pulse + 1);
             ASSERT_LT(line, lines.size());
             const auto& f = lines[line];
-            ASSERT_EQ(f.size(), 23u);
+            ASSERT_EQ(f.size(), 25u);
             EXPECT_EQ(f[0], std::to_string(d + 1));
             EXPECT_EQ(f[1], std::to_string(pulse + 1));
             EXPECT_EQ(f[2], std::to_string(nsi[2 * pulse]));
@@ -353,11 +356,14 @@ TEST_F(Report, TheCsvGivesEveryPulseToTheMillisecond) {
             EXPECT_EQ(f[4], std::to_string(nsi[2 * pulse + 1] - nsi[2 * pulse]));
             const bool last = 2 * pulse + 2 >= nsi.size();
             EXPECT_EQ(f[5], last ? "" : std::to_string(nsi[2 * pulse + 2] - nsi[2 * pulse + 1]));
-            EXPECT_EQ(f[6], last ? "" : std::to_string(nsi[2 * pulse + 2] - nsi[2 * pulse]));
+            // Closing to closing, as the shortest and longest period: none for the first pulse.
+            EXPECT_EQ(f[6], pulse == 0 ? "" : std::to_string(nsi[2 * pulse + 1] - nsi[2 * pulse - 1]));
             EXPECT_EQ(f[size_t(hz)], d == 3 ? "8,70" : "10,00") << "decimal comma";
             EXPECT_EQ(f[size_t(first)], std::to_string(nsi[2] - nsi[0]));
             EXPECT_EQ(f[size_t(ep)], "1");
             EXPECT_EQ(f[22], series->rows[size_t(d)].verdict);
+            EXPECT_EQ(f[23], "ja");
+            EXPECT_EQ(f[24], "Deutsche Bundespost");
         }
     }
     EXPECT_EQ(line, lines.size()) << "one line per pulse, nothing else";
@@ -752,7 +758,7 @@ TEST(ReportSaving, AVerdictOfTwoFaultsStaysOneField) {
     ASSERT_EQ(lines.size(), 6u) << "the header and five pulses";
     for (size_t i = 1; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(lines[i].size(), 23u);
+        ASSERT_EQ(lines[i].size(), 25u);
         EXPECT_EQ(lines[i][9], "8,70");
         EXPECT_EQ(lines[i][22], "zu langsam, nsr schaltet zu früh");
     }

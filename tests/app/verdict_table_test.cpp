@@ -11,6 +11,7 @@
 #include <map>
 
 #include "app/report/report.h"
+#include "app/report/report_cells.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/strings.h"
 #include "tests/app/csv_reader.h"
@@ -94,8 +95,8 @@ struct VerdictRun {
             for (int32_t i = 0; i < report_rows(); ++i) {
                 Seen seen{report_row(i), "", "", ""};
                 seen.verdict = take_temp(digit_verdict(seen.row.faults));
-                seen.hz = take_temp(decimal_text(seen.row.frequency_centi_hz, 100));
-                seen.closed = take_temp(decimal_text(shown_share_permille(seen.row.closed_permille), 10));
+                seen.hz = take_temp(column_text(COLUMN_FREQUENCY_CELL, seen.row));
+                seen.closed = take_temp(column_text(COLUMN_CLOSED_CELL, seen.row));
                 rows.push_back(seen);
             }
             summary = report_summary();
@@ -187,7 +188,9 @@ const DialTiming NORM{};
 
 const std::vector<DialCase> ALL_WIRED = {
     {"a good dial", pulses(10, 62, 38), NORM, NONE, "in Toleranz", "10,00", "38,0", "18", "18"},
-    {"mean period 110 ms", pulses(10, 68, 42), NORM, NONE, "in Toleranz", "9,09", "38,2", "18", "18"},
+    // 9.0909 Hz is within the norm, whose lower limit the report shows as
+    // 9,10 Hz: a figure within the norm is shown within its limits.
+    {"mean period 110 ms", pulses(10, 68, 42), NORM, NONE, "in Toleranz", "9,10", "38,2", "18", "18"},
     // The gauge shows 9.1, the edge of the old tolerance: the exact mean is out.
     {"mean period 110.1 ms", pulses(9, 68, 42) + pulses(1, 69, 42), NORM, NONE, "zu langsam", "9,08", "38,1", "18", "18"},
     {"mean period 90 ms", pulses(10, 55, 35), NORM, NONE, "in Toleranz", "11,11", "38,9", "18", "18"},
@@ -197,7 +200,8 @@ const std::vector<DialCase> ALL_WIRED = {
     {"55/45", pulses(10, 55, 45), NORM, NONE, "Pause zu lang", "10,00", "45,0", "18", "18"},
     {"closed exactly 10/29", {{62, 35}, {66, 35}, {67, 38}}, NORM, NONE, "in Toleranz", "9,85", "34,5", "18", "18"},
     {"closed just below 10/29", {{62, 35}, {66, 35}, {68, 38}}, NORM, NONE, "Pause zu kurz", "9,80", "34,3", "18", "18"},
-    {"closed exactly 10/23", {{62, 45}, {58, 45}, {59, 38}}, NORM, NONE, "in Toleranz", "9,66", "43,5", "18", "18"},
+    // 43.48 % on a limit shown as 43,4 %.
+    {"closed exactly 10/23", {{62, 45}, {58, 45}, {59, 38}}, NORM, NONE, "in Toleranz", "9,66", "43,4", "18", "18"},
     {"closed just above 10/23", {{62, 45}, {58, 46}, {59, 38}}, NORM, NONE, "Pause zu lang", "9,62", "43,8", "18", "18"},
     {"first period 110 ms", pulses(1, 72, 38) + pulses(9, 62, 38), NORM, NONE, "in Toleranz", "10,00", "38,0", "18", "18"},
     {"first period 111 ms", pulses(1, 73, 38) + pulses(9, 62, 38), NORM, NONE, "Anlauf zu langsam", "10,00", "38,0", "18", "18"},
@@ -252,8 +256,8 @@ const std::vector<DialCase> ALL_WIRED = {
      "10,00", "38,0", "18", "102"},
     // With nsa away the digit goes on through a long break: one digit,
     // named for its pause, whose speed and share are not judged.
-    {"a break of 300 ms inside the train", pulses(3, 62, 38) + pulses(1, 300, 38), NORM, NONE, "Impulszug stockt", "5,62",
-     "19,1", "18", "18"},
+    {"a break of 300 ms inside the train", pulses(3, 62, 38) + pulses(1, 300, 38), NORM, NONE, "Impulszug stockt", "5,58",
+     "21,2", "18", "18"},
     // A last break past the second nsa may hold a digit: the digit ends
     // 1001 ms into it with nsi open. nsr is back 18 ms into the break,
     // before the evaluation; nsa only 18 ms after nsi closes again.
@@ -267,6 +271,18 @@ const std::vector<DialCase> ALL_WIRED = {
      }(),
      NONE, "nsa kommt nicht zurück, nsr kommt nicht zurück", "10,00", "38,0", "", ""},
 };
+
+TEST(Verdicts, EveryDialOfTheTableWithAllContactsWired) {
+    TempFolder folder("verdicts-all");
+    const VerdictRun run(DIAL_WIRED_ALL, ALL_WIRED, folder.path / "reihe.csv");
+    check(run, ALL_WIRED);
+    // Two digits the measurement cannot judge are out of every count and mean.
+    EXPECT_EQ(run.summary.digits, int32_t(ALL_WIRED.size()));
+    EXPECT_EQ(run.summary.unjudged, 2);
+    int expected_faulty = 0;
+    for (const DialCase& c : ALL_WIRED) expected_faulty += std::string(c.verdict) != "in Toleranz";
+    EXPECT_EQ(run.summary.out_of_tolerance, expected_faulty - 2);
+}
 
 const std::vector<DialCase> NSI_ONLY = {
     {"a good dial", pulses(10, 62, 38), NORM, NONE, "in Toleranz", "10,00", "38,0", "", ""},
@@ -332,10 +348,11 @@ const std::vector<DialCase> BELL_GERMAN = {
     // Nine periods: 947 ms in all is within 2000/19 ms each, 948 ms is not.
     {"9.5 pps", pulses(8, 65, 40) + pulses(2, 66, 40), NORM, NONE, "in Toleranz" NOT_JUDGED, "9,50", "38,0", "18", "18"},
     {"below 9.5 pps", pulses(7, 65, 40) + pulses(3, 66, 40), NORM, NONE, "zu langsam" NOT_JUDGED, "9,49", "38,0", "18", "18"},
-    // 858 ms is within 2000/21 ms each, 857 ms is not.
+    // 858 ms is within 2000/21 ms each, 857 ms is not. The second is
+    // 10.502 pps: shown as 10,51, beyond the limit of 10,5, not as 10,50.
     {"10.5 pps", pulses(1, 60, 36) + pulses(6, 59, 36) + pulses(3, 60, 36), NORM, NONE, "in Toleranz" NOT_JUDGED, "10,49",
      "37,8", "18", "18"},
-    {"above 10.5 pps", pulses(1, 60, 36) + pulses(7, 59, 36) + pulses(2, 60, 36), NORM, NONE, "zu schnell" NOT_JUDGED, "10,50",
+    {"above 10.5 pps", pulses(1, 60, 36) + pulses(7, 59, 36) + pulses(2, 60, 36), NORM, NONE, "zu schnell" NOT_JUDGED, "10,51",
      "37,8", "18", "18"},
     // A digit the measurement cannot judge says only that.
     {"a stall in the digit", pulses(5, 62, 38), NORM, STALL_SWALLOWS_A_PULSE, "nicht messbar – neu wählen", "7,50", "53,5",
