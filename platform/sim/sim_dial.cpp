@@ -45,8 +45,9 @@ SimDial& SimDial::pulses(int count, DialTiming timing) {
 // The wheel leaves rest (nsa closes, nsr opens), runs its pulses past nsi,
 // and comes back to rest (nsa opens, nsr closes).
 SimDial& SimDial::pulses(const std::vector<DialPulse>& each, DialTiming timing) {
-    const uint32_t first_opening = cursor_ + std::max(timing.nsa_wind_up_ms, timing.nsr_wind_up_ms);
-    add_edge(DIAL_NSA, 1, first_opening - timing.nsa_wind_up_ms);
+    const uint32_t first_opening = cursor_ + std::max(timing.nsa_late_ms ? 0 : timing.nsa_wind_up_ms, timing.nsr_wind_up_ms);
+    first_opening_ = first_opening;
+    add_edge(DIAL_NSA, 1, timing.nsa_late_ms ? first_opening + timing.nsa_late_ms : first_opening - timing.nsa_wind_up_ms);
     add_edge(DIAL_NSR, 0, first_opening - timing.nsr_wind_up_ms);
     uint32_t t = first_opening;
     for (size_t i = 0; i < each.size(); ++i) {
@@ -74,6 +75,14 @@ SimDial& SimDial::bounce(DialContact contact, int edge, int flickers, uint32_t f
             }
         ++index;
     }
+    return *this;
+}
+
+SimDial& SimDial::flicker(DialContact contact, uint32_t at_ms, uint32_t length_ms) {
+    const uint32_t at = first_opening_ + at_ms;
+    const int level = this->level(contact, origin_ + at);
+    add_transition(contact, 1 - level, at);
+    add_transition(contact, level, at + length_ms);
     return *this;
 }
 

@@ -52,6 +52,7 @@ struct DialTiming {
     uint32_t nsa_run_down_ms = 18;   // nsa opens this long after the last nsi closing
     uint32_t nsr_run_down_ms = 18;   // nsr closes this long after the last nsi closing
     uint32_t nsr_early_ms = 0;       // when set, nsr closes this long before the last nsi closing instead
+    uint32_t nsa_late_ms = 0;        // when set, nsa closes this long after the first nsi opening instead
 };
 
 // An edge as the dial made it (flickers of contact bounce are not edges).
@@ -76,6 +77,8 @@ public:
     // contact's edges of the digit, or DIAL_EVERY_EDGE): after the edge the
     // contact flips back for flicker_ms and forth again, flickers times.
     SimDial& bounce(DialContact contact, int edge, int flickers, uint32_t flicker_ms);
+    // The contact flips for length_ms, at_ms after the first nsi opening of the last digit.
+    SimDial& flicker(DialContact contact, uint32_t at_ms, uint32_t length_ms);
     SimDial& set_contact(DialContact contact, int level);   // an edge of one contact, now
     SimDial& unplug();                            // the adapter is pulled now: status reads fail from here on
     SimDial& unplug_at(uint32_t at_ms);           // the same at a script time
@@ -110,6 +113,7 @@ private:
     uint32_t origin_ = 0;
     uint32_t cursor_ = 0;
     int digits_ = 0;
+    uint32_t first_opening_ = 0;   // of the last digit
     bool has_unplug_ = false;
     uint32_t unplug_ms_ = 0;
     bool has_plug_in_ = false;
