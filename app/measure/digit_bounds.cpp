@@ -1,5 +1,6 @@
 #include "app/measure/digit_bounds.h"
 
+#include "app/judge/dial_norm.h"
 #include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 #include "app/report/report.h"
@@ -107,19 +108,29 @@ void start_digit_bounds() {
     app.digit_tone_missed = 0;
 }
 
+// One pulse is a digit (a 1, or a Swedish 0) when its break is no flicker:
+// the shortest break a dial makes is far longer than contact bounce.
+static bool one_pulse_digit() {
+    return app.nsi_edges == 2 && since(app.nsi_log[0], app.nsi_log[1]) >= BOUNCE_LIMIT_MS;
+}
+
 // A digit without nsa edges ends after its quiet: an evaluated one in the
-// pass after its strip, a short one (digit 1, a flicker) unevaluated. With
-// nsi closed the short one waits as long as a longer digit would, so a slow
-// dial's make of up to 100 ms does not cut its first pulse off; with nsi
-// open (three edges) it goes before the completion could take it. The quiet
-// is measured from the absolute time of the last edge, so it holds after
-// the evaluation made the log relative and at any clock reading.
+// pass after its strip, a short one (a flicker) unevaluated. With nsi closed
+// the short one waits as long as a longer digit would, so a slow dial's make
+// of up to 100 ms does not cut its first pulse off; with nsi open (three
+// edges) it goes before the completion could take it. The quiet is measured
+// from the absolute time of the last edge, so it holds after the evaluation
+// made the log relative and at any clock reading.
 void silence_reset(int32_t now) {
     if (app.nsa_edges != 0 || app.nsi_edges == 0) return;
     const int32_t quiet = since(app.last_nsi_edge_ms, now);
     if (held_off_normal(quiet)) return;
+    if (app.digit_evaluated == 1) {
+        if (quiet > quiet_limit(SILENCE_RESET_MS)) reset_digit();
+        return;
+    }
     const int32_t short_limit = app.nsi_closed == 1 ? DIGIT_COMPLETE_MS : quiet_limit(SILENCE_RESET_MS);
-    if (app.digit_evaluated == 1 ? quiet > quiet_limit(SILENCE_RESET_MS) : app.nsi_edges < 4 && quiet > short_limit) reset_digit();
+    if (app.nsi_edges < 4 && !one_pulse_digit() && quiet > short_limit) reset_digit();
 }
 
 // nsa closing once a digit is over (nothing dialled yet, or evaluated) is
@@ -177,13 +188,13 @@ void take_nsi_edge(int32_t closed, int32_t at) {
 
 // After its quiet, unless nsa or nsr says the wheel is still running down.
 bool digit_complete(int32_t now) {
-    if (app.nsi_edges <= 2 || app.digit_evaluated != 0) return false;
+    if ((app.nsi_edges <= 2 && !one_pulse_digit()) || app.digit_evaluated != 0) return false;
     const int32_t quiet = since(app.last_nsi_edge_ms, now);
     return quiet > quiet_limit(DIGIT_COMPLETE_MS) && !held_off_normal(quiet);
 }
 
 bool digit_over_but_held(int32_t now) {
-    if (app.nsi_edges <= 2 || app.digit_evaluated != 0) return false;
+    if ((app.nsi_edges <= 2 && !one_pulse_digit()) || app.digit_evaluated != 0) return false;
     const int32_t quiet = since(app.last_nsi_edge_ms, now);
     return quiet > quiet_limit(DIGIT_COMPLETE_MS) && held_off_normal(quiet);
 }

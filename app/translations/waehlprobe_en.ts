@@ -315,6 +315,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>ein Impuls: keine Periode zu beurteilen</source>
+        <translation>one pulse: no period to judge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>zu langsam</source>
         <translation>too slow</translation>
     </message>

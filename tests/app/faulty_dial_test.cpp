@@ -230,6 +230,8 @@ const std::vector<Script> SCRIPTS = {
      [](SimDial& d) { d.pulses(zero_with_a_long_make()).pause(BETWEEN_DIGITS_MS); }, {{"10 = 0", "Impulszug stockt"}}},
     {"a make of 130 ms inside a 0, nsr alone keeps it", DIAL_WIRED_NSI | DIAL_WIRED_NSR,
      [](SimDial& d) { d.pulses(zero_with_a_long_make()).pause(BETWEEN_DIGITS_MS); }, {{"10 = 0", "Impulszug stockt"}}},
+    {"a digit of one pulse", DIAL_WIRED_ALL, [](SimDial& d) { d.digit(1).pause(BETWEEN_DIGITS_MS); },
+     {{"1 = 1", "ein Impuls: keine Periode zu beurteilen"}}},
     // A slow dial: 60 ms open, 95 ms closed: makes the silence reset must not cut.
     {"nsi alone, makes of 95 ms", DIAL_WIRED_NSI,
      [](SimDial& d) { d.pulses(pulses(5, 60, 95)).pause(BETWEEN_DIGITS_MS); }, {{"5 = 5", "zu langsam, Pause zu lang"}}},

@@ -80,23 +80,38 @@ TEST(Measurement, DigitTwoWithoutNsaIsEvaluatedAfter101MsOfSilenceAndResetInTheN
 // which the clock reaches the next millisecond and runs the actions due
 // then; an action at time T therefore sees the lamps as the pass at T - 1
 // left them. The closing at E is recorded by the pass at E. A lone pulse is
-// forgotten when a longer digit would be evaluated ("more than 100 ms"),
-// so the rule first holds in the pass at E + 101: a look at E + 101 still
-// finds the lamp lit and a look at E + 102 finds it dark. A rule of
-// ">= 100" would reset in the pass at E + 100 (dark at E + 101); one of
-// "> 101" in the pass at E + 102 (still lit at E + 102).
-TEST(Measurement, DigitOneIsNeverEvaluatedAndItsLampGoesDarkAfter101Ms) {
-    SimDial dial(DIAL_WIRED_NSI);
-    dial.digit(1).pause(1000);
-    DialRun d(dial);
-    const uint32_t last = d.edge(DIAL_NSI, -1);
-    std::vector<int32_t> at_101, at_102;
-    d.run.at(last + 101, [&] { at_101 = lamp_images(); });
-    d.run.at(last + 102, [&] { at_102 = lamp_images(); });
-    EXPECT_EQ(d.finish(), 0);
-    EXPECT_EQ(at_101, lamps_lit(1, 0)) << "passes up to E + 100 see 100 ms or less of silence";
-    EXPECT_EQ(at_102, lamps_lit(0, 0)) << "the pass at E + 101 resets";
-    EXPECT_EQ(d.tone_times().size(), 1u) << "only the ideal dial at start";
+// a digit (a 1, or the Swedish 0) and evaluated like a longer one after
+// more than 100 ms of quiet, in the pass at E + 101, whose tone lasts 200
+// ms; without nsa its lamp goes dark in the pass after. A flicker of 2
+// edges shorter than any break a dial makes is forgotten in the pass at
+// E + 101 instead, unevaluated: lit at E + 101, dark at E + 102. A rule of
+// ">= 100" would act a pass earlier, one of "> 101" a pass later.
+TEST(Measurement, ALonePulseIsADigitOfOnePulseAndAFlickerIsForgotten) {
+    struct Case {
+        uint32_t break_ms;
+        bool digit;
+    };
+    for (const Case c : {Case{62, true}, Case{10, true}, Case{9, false}}) {
+        SCOPED_TRACE(c.break_ms);
+        SimDial dial(DIAL_WIRED_NSI);
+        DialTiming t;
+        t.break_ms = c.break_ms;
+        dial.pulses(1, t).pause(1000);
+        DialRun d(dial);
+        const uint32_t last = d.edge(DIAL_NSI, -1);
+        std::vector<int32_t> lit, dark;
+        d.run.at(last + 101, [&] { lit = lamp_images(); });
+        d.run.at(c.digit ? last + 400 : last + 102, [&] { dark = lamp_images(); });
+        EXPECT_EQ(d.finish(), 0);
+        EXPECT_EQ(lit, lamps_lit(1, 0));
+        EXPECT_EQ(dark, lamps_lit(0, 0));
+        if (c.digit) {
+            ASSERT_EQ(d.tone_times().size(), 2u) << "the ideal dial at start, then the digit";
+            EXPECT_EQ(d.tone_times()[1], last + 101);
+        } else {
+            EXPECT_EQ(d.tone_times().size(), 1u) << "only the ideal dial at start";
+        }
+    }
 }
 
 // The loop asks for a higher scheduling priority while a test runs and

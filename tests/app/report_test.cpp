@@ -791,7 +791,9 @@ TEST(ReportSaving, ANameWithoutExtensionGetsTheChosenTypes) {
     };
     for (const Case& c : {Case{"reihe", 1, "reihe.csv"}, Case{"streifen", 0, "streifen.bmp"}, Case{"reihe.bmp", 1, "reihe.csv"},
                           Case{"reihe.txt", 1, "reihe.txt"}, Case{"streifen.BMP", 0, "streifen.BMP"},
-                          Case{"mess.werte/reihe", 1, "mess.werte/reihe.csv"}}) {
+                          Case{"mess.werte/reihe", 1, "mess.werte/reihe.csv"},
+                          // A name that only begins with a dot has no extension yet.
+                          Case{".reihe", 1, ".reihe.csv"}, Case{".streifen", 0, ".streifen.bmp"}}) {
         SCOPED_TRACE(c.typed);
         TempFolder folder("report-extension");
         fs::create_directories(folder.path / "mess.werte");
@@ -944,6 +946,32 @@ TEST(ReportTexts, VerdictsAndNotesInTheTechniciansWords) {
                                                    VerdictColour::OUT_OF_TOLERANCE, VerdictColour::OUT_OF_TOLERANCE,
                                                    VerdictColour::NOT_MEASURABLE, VerdictColour::OUT_OF_TOLERANCE}));
     for (size_t i = 0; i < std::size(series); ++i) EXPECT_EQ(got_series.at(i), series[i].text) << i;
+}
+
+// The foot's ranges run from low to high, in German (closed share) and in
+// English (break share, whose low end comes from the closed share's high
+// end); when no digit was judged, the count of those not judged begins it.
+TEST(ReportTexts, TheFootsRangesRunLowToHighAndNothingLeadsTheCounts) {
+    ReportSummary two{};
+    two.digits = two.measured = 2;
+    two.frequency_mean = 9.75f, two.frequency_low = 9.5f, two.frequency_high = 10.0f;
+    two.closed_mean = 37.5f, two.closed_low = 36.0f, two.closed_high = 39.0f;
+    ReportSummary none_judged{};
+    none_judged.digits = none_judged.unjudged = none_judged.not_measurable = 2;
+    std::string german, english, unjudged;
+    for (const char* language : {"de", "en"}) {
+        ProgramRun run;
+        run.options = {std::string("--language=") + language};
+        run.at(500, [&, language] {
+            (language[0] == 'd' ? german : english) = take_temp(summary_text(two));
+            if (language[0] == 'd') unjudged = take_temp(summary_text(none_judged));
+        });
+        run.click_at(600, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+    }
+    EXPECT_EQ(german, "Mittel 9,75 Hz (9,50 - 10,00),  37,5 % zu (36,0 - 39,0),  0 von 2 beurteilten Ziffern außer Toleranz");
+    EXPECT_NE(english.find("62.5 % break (61.0 - 64.0)"), std::string::npos) << english;
+    EXPECT_EQ(unjudged, "2 Ziffern nicht beurteilt");
 }
 
 }  // namespace

@@ -367,3 +367,64 @@ TEST(TrendInEnglish, WithoutASourcedToleranceTheShareHasNoBand) {
     EXPECT_EQ(t.image.at(TREND_LEFT - 4, trend_frequency_y(1030)), BAND_GREEN);
     EXPECT_EQ(t.image.at(t.x_last, trend_closed_y(380)), INK) << "the share is not judged: black";
 }
+
+// A stretch's figures come from its judged digits only: a bouncing digit
+// is in its count but out of its mean and spread. Each stretch's means are
+// drawn as lines over its own digits, at the heights of the means.
+TEST(TrendFigures, ABouncingDigitStaysOutOfItsStretchAndEachMeanLineCoversItsOwnDigits) {
+    ProgramRun run;
+    SimDial dial;
+    dial.start_at(run.start_reading() + DIAL_START_MS);
+    const uint32_t breaks[3] = {62, 64, 66};
+    for (uint32_t b : breaks) {
+        DialTiming t;
+        t.break_ms = b;
+        dial.digit(3, t).pause(800);
+        if (b == 64) dial.digit(3).bounce(DIAL_NSI, 3, 1, 3).pause(800);   // the second make bounces
+    }
+    const uint32_t mark = DIAL_START_MS + dial.end_ms() - 400;
+    DialTiming slow;
+    slow.break_ms = 70, slow.make_ms = 50;
+    dial.digit(3, slow).pause(800).digit(3, slow).pause(800);
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.click_at(1000, GADGET_START_TOGGLE);
+    run.click_at(mark, GADGET_MARK);
+    const uint32_t end = DIAL_START_MS + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    run.click_at(end + 50, GADGET_TREND);
+    std::vector<StretchSummary> stretches;
+    std::vector<int32_t> faults;
+    StripPixels image;
+    run.at(end + 100, [&] {
+        for (int32_t i = 0; i < session_stretches(); ++i) stretches.push_back(stretch_summary(i));
+        for (int32_t i = 0; i < app.session_count; ++i) faults.push_back(session_digit(i).faults);
+        image = StripPixels::of_image(IMAGE_TREND);
+    });
+    run.click_at(end + 200, GADGET_END);
+    run.dialogs.answer_message(platform::ANSWER_YES);   // end unsaved
+    EXPECT_EQ(run.run(), 0);
+    ASSERT_EQ(faults.size(), 6u);
+    EXPECT_TRUE(faults[2] & FAULT_BOUNCE);
+    ASSERT_EQ(stretches.size(), 2u);
+    EXPECT_EQ(stretches[0].digits, 4);
+    EXPECT_EQ(stretches[0].judged, 3) << "the bouncing digit is no measurement of the governor";
+    // Periods of 100, 102 and 104 ms: 10.00, 9.80 and 9.62 Hz; 38, 37.3 and 36.5 % closed.
+    const std::vector<double> hz = {10.0, 9.8, 9.62}, closed = {38.0, 37.3, 36.5};
+    EXPECT_NEAR(stretches[0].frequency_mean, mean(hz), 1e-9);
+    EXPECT_NEAR(stretches[0].frequency_spread, sample_spread(hz), 1e-9);
+    EXPECT_NEAR(stretches[0].closed_mean, mean(closed), 1e-9);
+    EXPECT_NEAR(stretches[0].closed_spread, sample_spread(closed), 1e-9);
+    EXPECT_EQ(stretches[1].judged, 2);
+    ASSERT_FALSE(image.empty());
+    const int32_t orange = rgb(230, 120, 0);
+    const int32_t first_y = trend_closed_y(stretches[0].closed_mean * 10.0), second_y = trend_closed_y(stretches[1].closed_mean * 10.0);
+    ASSERT_NE(first_y, second_y);
+    // Between the first stretch's first two points, clear of them, at the mean's height.
+    EXPECT_EQ(image.at((trend_x(0, 6) + trend_x(1, 6)) / 2, first_y), orange) << "the first stretch's share mean";
+    EXPECT_EQ(image.at((trend_x(4, 6) + trend_x(5, 6)) / 2, second_y), orange) << "the second stretch's share mean";
+    // The first line ends 3 pixels past its last digit, before the mark and the next stretch's first digit.
+    EXPECT_EQ(image.at(trend_x(3, 6) + 3, first_y), orange);
+    EXPECT_NE(image.at(trend_x(3, 6) + 4, first_y), orange) << "one digit too many";
+    EXPECT_NE(image.at(trend_x(4, 6), first_y), orange);
+}

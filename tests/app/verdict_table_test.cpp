@@ -140,12 +140,12 @@ std::string ms_text(int32_t ms) { return ms == NOT_MEASURED ? "" : std::to_strin
 
 // The CSV's column names in the language of the run.
 struct Columns {
-    const char *verdict, *hz, *share, *nsa_after, *nsr_after, *nsa_before, *nsr_before, *pulses, *digit;
+    const char *verdict, *hz, *share, *nsa_after, *nsr_after, *nsa_before, *nsr_before, *pulses, *digit, *shortest, *longest;
 };
-const Columns GERMAN_COLUMNS = {"Urteil", "Frequenz Hz", "nsi zu %", "nsa nach ms", "nsr nach ms",
-                                "nsa vor ms", "nsr vor ms", "Impulse", "Ziffer"};
-const Columns ENGLISH_COLUMNS = {"verdict", "pulse speed pps", "break %", "nsa after ms", "nsr after ms",
-                                 "nsa before ms", "nsr before ms", "pulses", "digit"};
+const Columns GERMAN_COLUMNS = {"Urteil", "Frequenz Hz", "nsi zu %", "nsa nach ms", "nsr nach ms", "nsa vor ms",
+                                "nsr vor ms", "Impulse", "Ziffer", "kürzeste Periode ms", "längste Periode ms"};
+const Columns ENGLISH_COLUMNS = {"verdict", "pulse speed pps", "break %", "nsa after ms", "nsr after ms", "nsa before ms",
+                                 "nsr before ms", "pulses", "digit", "shortest period ms", "longest period ms"};
 
 void check(const VerdictRun& run, const std::vector<DialCase>& cases, const Columns& columns = GERMAN_COLUMNS) {
     ASSERT_EQ(run.exit_code, 0);
@@ -177,6 +177,8 @@ void check(const VerdictRun& run, const std::vector<DialCase>& cases, const Colu
         EXPECT_EQ(csv.at(columns.nsa_before), ms_text(seen.row.nsa_before_ms));
         EXPECT_EQ(csv.at(columns.nsr_before), ms_text(seen.row.nsr_before_ms));
         EXPECT_EQ(csv.at(columns.pulses), std::to_string(seen.row.pulses));
+        EXPECT_EQ(csv.at(columns.shortest), ms_text(seen.row.shortest_period_ms));
+        EXPECT_EQ(csv.at(columns.longest), ms_text(seen.row.longest_period_ms));
         EXPECT_EQ(csv.at(columns.digit), seen.row.digit >= 0 ? std::to_string(seen.row.digit) : "");
     }
 }

@@ -153,10 +153,10 @@ void ScriptWriter::write_digit(SoakKind kind, int pulses) {
     dial().pulses(pulses, timing);
     const uint32_t train_ms = uint32_t(pulses) * (timing.break_ms + timing.make_ms) - timing.make_ms;
     digit.last_nsi_ms = first_opening_ + train_ms;
-    // What the rules make of it with clean pulses: a digit needs more than
-    // two edges, and without nsa a digit of fewer than four is reset unevaluated.
+    // What the rules make of it with clean pulses: every digit is evaluated,
+    // one of a single pulse too (its break is far longer than a flicker).
     digit.nsi_edges = 2 * pulses;
-    digit.evaluations = pulses >= 2 ? 1 : 0;
+    digit.evaluations = pulses >= 1 ? 1 : 0;
     digit.exact_readouts = pulses >= 2 && !session.bounce_delay;
     digit.nsr_wind_up = nsr;
     if (kind == SoakKind::OVERLONG) {
@@ -197,7 +197,7 @@ void ScriptWriter::add_bounce(SoakDigit& digit) {
     dial().bounce(DIAL_NSI, edge, flickers, flicker_ms);
     if (edge == 2 * digit.pulses - 1) digit.last_nsi_ms += 2 * uint32_t(flickers) * flicker_ms;
     if (!delay) digit.nsi_edges += 2 * flickers;
-    digit.evaluations = digit.nsi_edges >= 4 ? 1 : 0;
+    digit.evaluations = digit.nsi_edges >= 2 ? 1 : 0;   // with the EP a single pulse's flickers are ridden out
     digit.exact_readouts = false;
     if (chance(30)) dial().bounce(DIAL_NSA, 0, pick(1, 2), uint32_t(pick(1, 3)));
     if (chance(30)) {
