@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QWidget>
+
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/strings.h"
@@ -147,3 +149,41 @@ TEST(Options, NotToBeChangedWhileATestRuns) {
 }
 
 }  // namespace
+
+namespace {
+std::string tooltip_of(int32_t gadget) {
+    auto* widget = reinterpret_cast<QWidget*>(gadget_handle(gadget));
+    return widget ? widget->toolTip().toStdString() : "no widget";
+}
+}  // namespace
+
+// The gauges' German tooltips state the norm that judges: the window's own
+// under the German norm, the chosen one's figures (shown rounded inwards,
+// as the report shows them) under the others.
+TEST(Options, TheGaugesTooltipsStateTheNormThatJudges) {
+    struct Case {
+        const char* norm;
+        const char* speed;
+        const char* share;
+    };
+    const Case cases[] = {
+        {"de", "Norm ist 10Hz (Toleranz 9,1 - 11,1Hz)", "Norm ist 1:1,6 nsi 38,5% zu (Toleranz 1:1,3 - 1:1,9 nsi 34,5 - 43,5% zu)"},
+        {"gb", "Norm GPO: 10 Hz (Toleranz 7 - 12 Hz)", "Norm GPO: nsi 34,0 % zu (Toleranz 28,0 - 37,0 % zu)"},
+        {"us", "Norm Bell System: 10 Hz (Toleranz 9,5 - 10,5 Hz)",
+         "Norm Bell System: Anteil nsi zu nicht beurteilt (keine belegte Toleranz)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.norm);
+        ProgramRun run;
+        run.options = {std::string("--norm=") + c.norm};
+        std::string speed, share;
+        run.at(500, [&] {
+            speed = tooltip_of(GADGET_FREQ_TRACK);
+            share = tooltip_of(GADGET_RATIO_TRACK);
+        });
+        run.click_at(600, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+        EXPECT_EQ(speed, c.speed);
+        EXPECT_EQ(share, c.share);
+    }
+}
