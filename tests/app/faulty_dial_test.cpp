@@ -226,6 +226,15 @@ const std::vector<Script> SCRIPTS = {
     {"nsr back, then open again before the evaluation", DIAL_WIRED_ALL,
      [](SimDial& d) { d.digit(3).flicker(DIAL_NSR, 262 + 30, 60000).pause(BETWEEN_DIGITS_MS); },
      {{"3 = 3", "nsr kommt nicht zurück"}}},
+    // The digit waits for nsa up to a second: back after 150 ms it is timed;
+    // back after 1100 ms it comes after the evaluation and is given to the
+    // digit late, in the report and the session alike.
+    {"nsa back 150 ms after the last closing", DIAL_WIRED_ALL,
+     [](SimDial& d) { d.digit(3, with(&DialTiming::nsa_run_down_ms, 150)).pause(BETWEEN_DIGITS_MS); },
+     {{"3 = 3", "nsa kommt zu spät zurück"}}},
+    {"nsa back 1100 ms after the last closing", DIAL_WIRED_ALL,
+     [](SimDial& d) { d.digit(3, with(&DialTiming::nsa_run_down_ms, 1100)).pause(BETWEEN_DIGITS_MS); },
+     {{"3 = 3", "nsa kommt zu spät zurück"}}},
     {"a make of 130 ms inside a 0, nsa wired", DIAL_WIRED_ALL,
      [](SimDial& d) { d.pulses(zero_with_a_long_make()).pause(BETWEEN_DIGITS_MS); }, {{"10 = 0", "Impulszug stockt"}}},
     {"a make of 130 ms inside a 0, nsr alone keeps it", DIAL_WIRED_NSI | DIAL_WIRED_NSR,
