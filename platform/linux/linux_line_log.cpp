@@ -147,13 +147,14 @@ LogFault LinuxLineLog::fault() {
     return fault_;
 }
 
-// Takes the whole queue at once, writes it and flushes it, until closed;
-// after a failure it only waits to be closed.
+// Takes the whole queue at once, writes it and flushes it, until closed.
+// After the disk refused a write it only waits to be closed; a queue that
+// overflowed is still written, up to the whole record before the overflow.
 void LinuxLineLog::run() {
     std::unique_lock<std::mutex> hold(lock_);
     for (;;) {
         wake_.wait(hold, [this] { return closing_ || !queued_.empty(); });
-        if (queued_.empty() || fault_ != LogFault::NONE) {
+        if (queued_.empty() || (fault_ != LogFault::NONE && fault_ != LogFault::NO_ANSWER)) {
             queued_.clear();
             if (closing_) break;
             continue;

@@ -223,16 +223,23 @@ TEST(SessionOpen, AnOpenedSessionIsOnlyLookedAtANewTestBeginsANewOne) {
     run.sim.serial.add_port("COM5");
     run.sim.serial.attach_dial("COM5", &dial);
     int32_t loaded = 0, after = 0, tests = 0;
-    run.at(500, [&] { loaded = app.session_count; });
+    bool open_before = false, open_during = true, open_after = false;
+    run.at(500, [&] {
+        loaded = app.session_count;
+        open_before = gadget_enabled(GADGET_OPEN);
+    });
+    run.at(DIAL_START_MS, [&] { open_during = gadget_enabled(GADGET_OPEN); });
     run.click_at(1000, GADGET_START_TOGGLE);
     run.click_at(DIAL_START_MS + dial.end_ms(), GADGET_START_TOGGLE);
     run.at(DIAL_START_MS + dial.end_ms() + 100, [&] {
         after = app.session_count;
         tests = app.session_tests;
+        open_after = gadget_enabled(GADGET_OPEN);
     });
     run.click_at(DIAL_START_MS + dial.end_ms() + 200, GADGET_END);
     EXPECT_EQ(run.run(), 0);
     EXPECT_EQ(loaded, 3);
+    EXPECT_TRUE(open_before && !open_during && open_after) << "no file is opened while a test runs";
     EXPECT_EQ(after, 1) << "the new digit alone: a session of its own";
     EXPECT_EQ(tests, 1);
     EXPECT_EQ(file_bytes(opened), bytes) << "the opened file is not written";
