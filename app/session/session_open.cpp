@@ -6,8 +6,8 @@
 
 // A session file opened to be looked at, from the window or the command
 // line: whatever it holds, the message says what was loaded. The session
-// the program had ends first (it stays in its own file). A file that gives
-// no digit leaves the program's session as it was.
+// the program had ends first (it stays in its own file); a file that is not
+// a session at all leaves it as it was.
 void open_session_file(const char* path) {
     const LoadedSession loaded = load_session_file(path);
     const bool usable = loaded.readable && loaded.load.refusal == REFUSED_NONE;
