@@ -256,6 +256,13 @@ int main(int argc, char** argv) {
     load_resources();
     build_main_window();
 
+    // The file is made as at a test's start, before the dial turns: making
+    // it waits for the disk (the file and its folder flushed).
+    char data_home[] = "/tmp/wp-bench-XXXXXX";
+    if (session_file && mkdtemp(data_home)) {
+        setenv("XDG_DATA_HOME", data_home, 1);
+        start_session_test();
+    }
     SimDial dial(DIAL_WIRED_NSI);
     dial.start_at(platform::clock().now_ms() + 1500);   // the window's first paint is done by then
     for (int i = 0; i < digits; ++i) dial.digit(2 + i % 9).pause(250);
@@ -269,11 +276,6 @@ int main(int argc, char** argv) {
     app.nsi_closed = 1;
     app.nsr_closed = 0;
     if (trend) show_trend_view();
-    char data_home[] = "/tmp/wp-bench-XXXXXX";
-    if (session_file && mkdtemp(data_home)) {
-        setenv("XDG_DATA_HOME", data_home, 1);
-        start_session_test();   // the file made, as at a test's start
-    }
     QTimer::singleShot(int(dial.end_ms() + 1600), [] { set_gadget_state(GADGET_START_TOGGLE, 0); });
 
     const uint32_t wall_start = platform::clock().now_ms();
