@@ -1,5 +1,5 @@
 // Helpers of the session-file tests: the files of a data folder, read back
-// with the program's own reader.
+// with the program's own reader, and the messages a run showed.
 #pragma once
 #include <filesystem>
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/session/session_format.h"
+#include "tests/app/program_run.h"
 
 inline std::string file_bytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -43,4 +44,17 @@ inline ReadBack read_back(const std::filesystem::path& file) {
     r.load = read_session(bytes.data(), bytes.size(), r.digits.data(), SESSION_CAPACITY);
     r.digits.resize(size_t(r.load.digits));
     return r;
+}
+
+// The first dialog of a run with this title; null if none.
+inline const platform::sim::AskedDialog* asked_titled(const ProgramRun& run, const std::string& title) {
+    for (const platform::sim::AskedDialog& asked : run.dialogs.asked())
+        if (asked.title == title) return &asked;
+    return nullptr;
+}
+
+inline int count_titled(const ProgramRun& run, const std::string& title) {
+    int n = 0;
+    for (const platform::sim::AskedDialog& asked : run.dialogs.asked()) n += asked.title == title;
+    return n;
 }

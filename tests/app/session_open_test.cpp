@@ -21,18 +21,6 @@ namespace {
 
 constexpr uint32_t DIAL_START_MS = 2000;
 
-const AskedDialog* asked_titled(const ProgramRun& run, const std::string& title) {
-    for (const AskedDialog& asked : run.dialogs.asked())
-        if (asked.title == title) return &asked;
-    return nullptr;
-}
-
-int count_titled(const ProgramRun& run, const std::string& title) {
-    int n = 0;
-    for (const AskedDialog& asked : run.dialogs.asked()) n += asked.title == title;
-    return n;
-}
-
 // Saves the report's CSV (the strips' save dialog, its second file type)
 // and the trend's CSV at the time given; ms after, both are written.
 uint32_t export_both(ProgramRun& run, uint32_t at, const fs::path& series, const fs::path& session) {

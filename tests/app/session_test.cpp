@@ -70,18 +70,6 @@ Shown shown_now() {
 
 bool same_digit(const SeriesDigit& a, const SeriesDigit& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-const AskedDialog* asked_titled(const ProgramRun& run, const std::string& title) {
-    for (const AskedDialog& asked : run.dialogs.asked())
-        if (asked.title == title) return &asked;
-    return nullptr;
-}
-
-int count_titled(const ProgramRun& run, const std::string& title) {
-    int n = 0;
-    for (const AskedDialog& asked : run.dialogs.asked()) n += asked.title == title;
-    return n;
-}
-
 // A run that dials `digits` in one test on COM5 and ends by its button, in
 // the data folder given; `after_test` schedules what happens after the test, before the end.
 struct DialledRun {
