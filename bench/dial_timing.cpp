@@ -6,11 +6,12 @@
 // the digits whose timing it could not vouch for, and the CPU time a running
 // test takes.
 //
-// Usage: bench_dial_timing [digits] [--busy N] [--trend] [--english]
+// Usage: bench_dial_timing [digits] [--busy N] [--trend] [--english] [--session-file]
 //   digits    how many digits the dial dials (default 200)
 //   --busy N  keeps N threads spinning meanwhile (1: one core busy, 2: both)
 //   --trend   the session's trend shown while the test runs (redrawn after each digit)
 //   --english the program speaking English (its texts looked up, never translated, in the pass)
+//   --session-file  every digit kept in a session file (in a fresh folder under /tmp) as it is evaluated
 //
 // Slow adapters: WP_READ_COST_US=1000 makes every status read cost that many
 // microseconds of real time, like adapters that ask the device on every
@@ -28,12 +29,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
 #include "app/report/report.h"
+#include "app/session/session.h"
 #include "app/shell/app_state.h"
 #include "app/shell/language.h"
 #include "app/shell/main_window.h"
@@ -227,11 +232,12 @@ std::vector<double> sleep_floor() {
 
 int main(int argc, char** argv) {
     int digits = 200, busy = 0;
-    bool trend = false, english_texts = false;
+    bool trend = false, english_texts = false, session_file = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--busy") == 0 && i + 1 < argc) busy = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--trend") == 0) trend = true;
         else if (std::strcmp(argv[i], "--english") == 0) english_texts = true;
+        else if (std::strcmp(argv[i], "--session-file") == 0) session_file = true;
         else digits = std::atoi(argv[i]);
     }
     SimSerialDriver serial;
@@ -250,6 +256,13 @@ int main(int argc, char** argv) {
     load_resources();
     build_main_window();
 
+    // The file is made as at a test's start, before the dial turns: making
+    // it waits for the disk (the file and its folder flushed).
+    char data_home[] = "/tmp/wp-bench-XXXXXX";
+    if (session_file && mkdtemp(data_home)) {
+        setenv("XDG_DATA_HOME", data_home, 1);
+        start_session_test();
+    }
     SimDial dial(DIAL_WIRED_NSI);
     dial.start_at(platform::clock().now_ms() + 1500);   // the window's first paint is done by then
     for (int i = 0; i < digits; ++i) dial.digit(2 + i % 9).pause(250);
@@ -303,8 +316,9 @@ int main(int argc, char** argv) {
     std::printf("status read cost %s us, reads shared within %.2f ms: %s; device reads per pass %.2f\n",
                 read_cost ? read_cost : "0", platform::STATUS_SHARE_WINDOW_NS / 1e6, timer.share_reads ? "yes" : "no",
                 timer.pass_starts.empty() ? 0.0 : double(timer.device_reads) / double(timer.pass_starts.size()));
-    std::printf("digits dialled %d, evaluated %zu, edges compared %zu, spinning threads %d, trend %s, %s\n", digits,
-                catcher.digits.size(), errors.size(), busy, trend ? "shown" : "not shown", english_texts ? "English" : "German");
+    std::printf("digits dialled %d, evaluated %zu, edges compared %zu, spinning threads %d, trend %s, %s, session file %s\n",
+                digits, catcher.digits.size(), errors.size(), busy, trend ? "shown" : "not shown",
+                english_texts ? "English" : "German", session_file ? "written" : "not written");
     std::printf("pass period ms: median %.2f, p99 %.2f, max %.0f (%zu passes)\n", percentile(periods, 0.5),
                 percentile(periods, 0.99), percentile(periods, 1.0), periods.size());
     std::printf("edge error ms (recorded - true): median %.2f, p99 %.2f, max |error| %.0f\n", percentile(errors, 0.5),
@@ -369,6 +383,16 @@ int main(int argc, char** argv) {
     std::printf("digits the driver counted changes for: %zu\n", driver_counted);
     std::printf("cpu time of the program per second of test: %.3f s (%.1f s cpu over %.1f s)\n", cpu / wall, cpu, wall);
 
+    if (session_file) {
+        end_session_file();
+        int kept = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data_home)) {
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) kept += line.rfind("digit ", 0) == 0;
+        }
+        std::printf("session file: %d digits kept%s\n", kept, app.session_file_failed ? ", the file failed" : "");
+        std::filesystem::remove_all(data_home);
+    }
     close_serial_port(PORT_DIAL);
     stop_runtime_no_exit();
     platform::install_tone(nullptr);

@@ -13,6 +13,7 @@
 #include "app/shell/resources.h"
 #include "platform/tone.h"
 #include "runtime/gui/gui.h"
+#include "runtime/base/dates.h"
 #include "runtime/runtime.h"
 
 namespace {
@@ -33,6 +34,14 @@ void fill_logs() {
     app.nsr_edges = 2;
     app.nsa_missing = 0;
     app.time_base = 0;
+    SeriesDigit& d = app.strip_digit;   // what the strip draws: the same digit as kept
+    d = SeriesDigit{};
+    d.nsi_edges = 20;
+    for (int32_t i = 0; i < 20; ++i) d.nsi_ms[i] = app.nsi_log[i];
+    d.nsa_edges = d.nsr_edges = 2;
+    d.nsa_ms[1] = d.nsr_ms[1] = 980;
+    d.wired = RETURN_NSA | RETURN_NSR;
+    d.taken = current_date();
 }
 
 void BM_DrawDigitStrip(benchmark::State& state) {

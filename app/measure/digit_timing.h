@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "app/judge/series_digit.h"
+
 // An edge seen after a pass gap longer than this (beyond what the bounce
 // delay the user chose adds to every edge) is timed too coarsely to trust.
 constexpr int32_t TIMING_GAP_LIMIT_MS = 3;
@@ -24,4 +26,4 @@ void note_digit_pass();       // after the nsi sample: the digit's largest gap s
 void finish_digit_timing();   // right before the evaluation: the edges the driver counted and the loop missed
 bool digit_gap_too_long();    // a gap before one of the digit's edges, or one that could hide a pulse
 bool digit_edges_lost();      // the driver counted nsi changes the loop missed, with no bounce compensation set
-void draw_timing_note();      // the red note on the strip being drawn, when the digit is doubtful
+void draw_timing_note(const SeriesDigit& digit);   // the red note on the strip being drawn, when the digit's timing notes say it is doubtful

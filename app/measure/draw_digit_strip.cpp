@@ -97,16 +97,16 @@ void draw_contact_step(int32_t step_x, int32_t from_y, int32_t to_y) {
     draw_line(step_x, to_y, 1400, to_y, TRACE_BLACK);
 }
 
-void draw_contacts_and_notes() {
-    if (app.nsa_missing == 0) {
-        draw_contact_step(int32_t(uint32_t(app.nsa_log[1]) - uint32_t(app.time_base)) + 100, 110, 140);
+void draw_contacts_and_notes(const SeriesDigit& digit) {
+    if (digit.wired & RETURN_NSA) {
+        draw_contact_step(contact_step_x(digit.nsa_ms, digit.nsa_edges), 110, 140);
     } else {
         draw_text(150, 118, Text::tr("- kein nsa extra angeschlossen -"), SCALE_BLUE);
     }
-    if (app.nsr_edges == 0) {
+    if (digit.nsr_edges == 0) {
         draw_text(150, 68, Text::tr("- kein nsr extra angeschlossen -"), SCALE_BLUE);
     } else {
-        draw_contact_step(int32_t(uint32_t(app.nsr_log[1]) - uint32_t(app.time_base)) + 100, 90, 60);
+        draw_contact_step(contact_step_x(digit.nsr_ms, digit.nsr_edges), 90, 60);
     }
     if (app.ideal_mode == 1) {
         const char* note = Text::tr("- nur Beispiel für einen idealen Nummernschalter ! -");
@@ -115,34 +115,55 @@ void draw_contacts_and_notes() {
         draw_text(150, 18, note, SCALE_BLUE);
     } else {
         int32_t top = temp_top();
-        DateValue now = current_date();
-        format_date("%dd.%mm.%yyyy", now);
+        format_date("%dd.%mm.%yyyy", digit.taken);
         append_temp("  ");
-        format_date("%hh:%ii:%ss", now);
+        format_date("%hh:%ii:%ss", digit.taken);
         draw_text(1255, 100, temp_text(top), SCALE_BLUE);
         reset_temp(top);
     }
-    if (app.bounce_delay_ms > 0 && app.ideal_mode == 0)
+    if (digit.bounce_delay_ms > 0 && app.ideal_mode == 0)
         draw_text(1125, 18, Text::tr("veränderte Kompensierung der Prellzeit !"), SCALE_BLUE);
+}
+
+// The digit's nsi edges as the trace reads them: ending in the end marker.
+void draw_nsi_edges(const SeriesDigit& digit) {
+    int32_t edges[NSI_LOG_ENTRIES];
+    const int32_t count = digit.nsi_edges < SERIES_NSI_EDGES ? digit.nsi_edges : SERIES_NSI_EDGES;
+    for (int32_t i = 0; i < count; ++i) edges[i] = digit.nsi_ms[i];
+    for (int32_t i = count; i < NSI_LOG_ENTRIES; ++i) edges[i] = END_MARKER;
+    draw_nsi_trace(edges);
 }
 }  // namespace
 
-void draw_digit_strip() {
-    platform::tone().play(450, 200);
-    app.digit_number += 1;
-    if (app.digit_number == 11) app.digit_number = 1;
-    const int32_t slot = app.digit_number;
+// A contact steps back to rest at its second edge; one that has not come
+// back by the evaluation stays away to the strip's end.
+int32_t contact_step_x(const int32_t* edges_ms, int32_t edges) {
+    return edges >= 2 ? edges_ms[1] + 100 : STRIP_WIDTH;
+}
+
+void draw_strip(int32_t slot, const SeriesDigit& digit) {
     const int32_t image = IMAGE_STRIP_FIRST - 1 + slot;
     if (!create_image(image, STRIP_WIDTH, STRIP_HEIGHT)) return;
     if (!begin_drawing(image_canvas(image))) return;
     set_drawing_mode(MODE_TRANSPARENT);
     draw_grid_and_frame();
     draw_labels_and_scale(slot);
-    draw_nsi_trace(app.nsi_log);
-    draw_contacts_and_notes();
-    draw_timing_note();
+    draw_nsi_edges(digit);
+    draw_contacts_and_notes(digit);
+    draw_timing_note(digit);
     end_drawing();
     show_image(GADGET_STRIP_FIRST - 1 + slot, image);
+}
+
+void show_strip_slots(int32_t slot) {
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_INNER_WIDTH, slot * STRIP_SPACING);
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_X, (slot - 1) * STRIP_SPACING);
+}
+
+void draw_digit_strip() {
+    platform::tone().play(450, 200);
+    app.digit_number += 1;
+    if (app.digit_number == 11) app.digit_number = 1;
+    draw_strip(app.digit_number, app.strip_digit);
+    show_strip_slots(app.digit_number);
 }

@@ -24,14 +24,14 @@ static float pulse_frequency(int32_t complete) {
     return float(1.0 / period_s);
 }
 
-static void show_readouts() {
+void show_readouts(float frequency_hz, int32_t closed_percent) {
     int32_t top = temp_top();
-    set_gadget_text(GADGET_FREQ_VALUE, temp_text(float_to_text(app.frequency_hz, 1)));
+    set_gadget_text(GADGET_FREQ_VALUE, temp_text(float_to_text(frequency_hz, 1)));
     reset_temp(top);
-    set_gadget_state(GADGET_FREQ_TRACK, int32_t(std::nearbyint(double(app.frequency_hz) * 2.0)));
-    set_gadget_text(GADGET_RATIO_VALUE, temp_text(int_to_text(app.closed_percent)));
+    set_gadget_state(GADGET_FREQ_TRACK, int32_t(std::nearbyint(double(frequency_hz) * 2.0)));
+    set_gadget_text(GADGET_RATIO_VALUE, temp_text(int_to_text(closed_percent)));
     reset_temp(top);
-    set_gadget_state(GADGET_RATIO_TRACK, app.closed_percent);
+    set_gadget_state(GADGET_RATIO_TRACK, closed_percent);
 }
 
 void evaluate_digit() {
@@ -51,7 +51,7 @@ void evaluate_digit() {
         app.frequency_hz = 0.0f;
         app.closed_percent = 0;
     }
-    show_readouts();
+    show_readouts(app.frequency_hz, app.closed_percent);
     keep_series_digit();
     draw_digit_strip();
     redraw_trend_if_shown();

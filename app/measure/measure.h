@@ -2,11 +2,18 @@
 // of a digit, its test strip, the ideal dial, printing and saving. Every
 // operation works on AppState and the numbered gadgets and images.
 #pragma once
+#include <cstdint>
+
+#include "app/judge/series_digit.h"
 
 void measure_digits();    // samples the contacts until the test toggle is released
 void pulse_lamps_off();   // lamps 1011, 1012 dark red, then 1001..1010 dark green
 void evaluate_digit();    // frequency and closed share of the digit in the nsi log, then its strip
-void draw_digit_strip();  // the tone, then the strip of the next slot, shown and scrolled into view
+void draw_digit_strip();  // the tone, then the strip of the digit just kept (app.strip_digit) in the next slot, shown and scrolled into view
+void draw_strip(int32_t slot, const SeriesDigit& digit);   // a digit's strip as it was measured, in slot 1..10's image and gadget
+void show_strip_slots(int32_t last);                       // the strip area holds slots 1..last and shows the last
+int32_t contact_step_x(const int32_t* edges_ms, int32_t edges);   // where a contact's trace steps back to rest on a strip
+void show_readouts(float frequency_hz, int32_t closed_percent);  // the gauges and their values
 void show_ideal_dial();   // the gauges, lamps and strip of a perfect digit 0
 void print_view();        // prints the strips or the help pages, whichever view is shown
 void save_test_strip();   // stacks the strips into one picture and saves it as a BMP file

@@ -3,6 +3,19 @@
 #include "app/shell/language.h"
 #include "app/shell/ui.h"
 
+// The same digit as the strip draws it.
+static SeriesDigit ideal_digit() {
+    SeriesDigit d{};
+    d.kept = 1;
+    d.nsi_edges = 20;
+    for (int32_t i = 0; i < 20; ++i) d.nsi_ms[i] = app.nsi_log[i];
+    d.nsa_edges = d.nsr_edges = 2;
+    d.nsa_ms[1] = d.nsr_ms[1] = 980;
+    d.wired = RETURN_NSA | RETURN_NSR;
+    d.lost_edges = -1;
+    return d;
+}
+
 // A perfect digit 0: ten pulses at 10 Hz, 62 ms open and 38 ms closed, nsa
 // and nsr back at rest after 980 ms. The read-outs are the fixed values such
 // a dial gives.
@@ -30,6 +43,7 @@ void show_ideal_dial() {
     app.nsa_log[0] = 0;
     app.nsa_log[1] = 980;
     app.nsa_missing = 0;
+    app.strip_digit = ideal_digit();
     draw_digit_strip();
     app.ideal_mode = 0;
 }

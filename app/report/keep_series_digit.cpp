@@ -2,6 +2,7 @@
 
 #include "app/measure/digit_timing.h"
 #include "app/report/report.h"
+#include "app/session/session.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/dates.h"
 
@@ -64,6 +65,7 @@ void keep_series_digit() {
     digit.lost_edges = app.digit_lost_edges;
     digit.bounce_delay_ms = app.bounce_delay_ms;
     digit.adapter_latency_ms = app.adapter_latency_ms;
+    app.strip_digit = digit;
     keep_session_digit(digit);
     if (app.series_count >= SERIES_CAPACITY) {
         app.series_waiting = 0;   // no entry to give a late return to
@@ -102,6 +104,7 @@ void note_contact_return(int32_t line, int32_t closed, int32_t reading_ms) {
         if (last.digit.taken == app.series[app.series_count - 1].taken && last.digit.time_base == app.series[app.series_count - 1].time_base) {
             give_return(last.digit, bit, reading_ms);
             last.judged_in = 0;
+            keep_return_in_file(bit, relative_to(last.digit, reading_ms));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/report/report.h"
+#include "app/session/session.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/dates.h"
 
@@ -34,6 +35,7 @@ void keep_session_digit(const SeriesDigit& kept) {
     }
     app.session_mark = MARK_NONE;
     app.session_count += 1;
+    keep_digit_in_file(app.session_count - 1);
 }
 
 const SessionDigit& session_digit(int32_t index) {
@@ -60,15 +62,25 @@ void judge_anew() { app.judging += 1; }
 // between them, make no empty stretch; a test's start wins over a mark.
 void mark_adjustment() {
     if (app.session_count == 0 || app.session_mark == MARK_NEW_TEST) return;
+    if (app.session_mark != MARK_ADJUSTED) keep_mark_in_file();
     app.session_mark = MARK_ADJUSTED;
 }
 
+// A session opened from a file is only looked at: a test begins a new one.
+// The test's port is the series' port from now on.
 void start_session_test() {
+    if (app.session_read_only) clear_session();
     app.session_tests += 1;
     if (app.session_count > 0) app.session_mark = MARK_NEW_TEST;
+    assign_string(&app.series_port, string_text(app.port_name));
+    begin_session_test();
 }
 
+// The session's file ends with it; the next test begins a new one.
 void clear_session() {
+    end_session_file();
+    app.session_file_failed = 0;
+    app.session_read_only = 0;
     for (int32_t i = 0; i < app.session_count && i < SESSION_CAPACITY; ++i) app.session[i] = SessionDigit{};
     app.session_count = 0;
     app.session_dropped = 0;

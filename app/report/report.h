@@ -27,6 +27,7 @@ ReportRow report_row(int32_t index);     // row 0..report_rows()-1
 ReportSummary report_summary();          // over all rows
 
 ReportRow digit_row(int32_t number, const SeriesDigit& digit);   // a digit's row, judged against the norm
+const char* series_port_name();   // the port the series shown was measured on; before any test, the port in use
 
 // --- the norm and the share shown -------------------------------------------------
 const DialNorm& chosen_norm();                   // the norm the user chose (German by default)

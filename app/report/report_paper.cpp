@@ -35,9 +35,9 @@ void draw_head(int32_t page, int32_t pages) {
     set_drawing_font(font_handle(FONT_REPORT_PRINT_TITLE));
     const int32_t start = append_temp("Wählprobe – ");
     title_text();   // appended behind the program's name
-    if (string_text(app.port_name)[0] != '\0') {
+    if (series_port_name()[0] != '\0') {
         append_temp(", ");
-        append_temp(string_text(app.port_name));
+        append_temp(series_port_name());
     }
     draw_temp(LEFT, TOP, start, INK);
     set_drawing_font(font_handle(FONT_REPORT_PRINT));

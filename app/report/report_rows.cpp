@@ -8,6 +8,11 @@ ReportRow digit_row(int32_t number, const SeriesDigit& digit) {
     return judge_digit(number, digit, chosen_norm(), app.settings.coding);
 }
 
+const char* series_port_name() {
+    const char* port = string_text(app.series_port);
+    return port[0] != '\0' ? port : string_text(app.port_name);
+}
+
 const DialNorm& chosen_norm() {
     const int32_t choice = app.settings.norm;
     return choice >= 0 && choice < NORM_CHOICES ? *NORMS[choice] : NORM_DBP;

@@ -66,9 +66,9 @@ void print_trend() {
     set_drawing_mode(MODE_TRANSPARENT);
     set_drawing_font(font_handle(FONT_REPORT_PRINT_TITLE));
     const int32_t title = append_temp(Text::tr("Wählprobe – Verlauf der Sitzung"));
-    if (string_text(app.port_name)[0] != '\0') {
+    if (series_port_name()[0] != '\0') {
         append_temp(", ");
-        append_temp(string_text(app.port_name));
+        append_temp(series_port_name());
     }
     draw_temp(LEFT, 330, title, rgb(0, 0, 0));
     set_drawing_font(font_handle(FONT_REPORT_PRINT));

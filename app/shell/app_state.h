@@ -60,6 +60,7 @@ constexpr int32_t GADGET_TREND_PICTURE = 177;    // the trend of the session, in
 constexpr int32_t GADGET_TREND_CLEAR = 178;      // clears the session, in the trend view
 constexpr int32_t GADGET_MARK = 180;             // "Justiert": a new stretch, while a test runs
 constexpr int32_t GADGET_TREND = 190;            // shows the trend, or the strips again
+constexpr int32_t GADGET_OPEN = 185;             // opens a session file
 constexpr int32_t GADGET_OPTIONS = 195;          // language, norm and digit coding
 constexpr int32_t GADGET_REPORT_BACK = 175;      // the report's page before
 constexpr int32_t GADGET_REPORT_ON = 176;        // the report's page after
@@ -197,6 +198,15 @@ struct AppState {
     int32_t judging;                  // counts the changes of norm and coding: a session digit judged under another count is judged again
     int32_t trend_shown;              // 1 while the lower half shows the trend
     int32_t trend_base_drawn;         // 1 once IMAGE_TREND_BASE holds the trend's unchanging part
+
+    // The session's file (app/session)
+    int32_t session_file_open;        // 1 while the session's records go to its file
+    int32_t session_file_failed;      // 1 when the session's file failed: the session is no longer kept
+    int32_t session_fault_told;       // 1 once the user was told that digits are no longer kept
+    int32_t session_read_only;        // 1 while the session shown was opened from a file: a new test begins a new session
+    StringVar series_port;            // the port the series shown was measured on; "" before the first test
+
+    SeriesDigit strip_digit;          // the digit the next strip shows: the one just kept, or the ideal dial
 };
 
 extern AppState app;

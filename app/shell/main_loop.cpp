@@ -2,9 +2,11 @@
 
 #include "app/measure/measure.h"
 #include "app/report/report.h"
+#include "app/session/session.h"
 #include "app/shell/app_state.h"
 #include "app/shell/com_port.h"
 #include "app/shell/language.h"
+#include "app/shell/open_file.h"
 #include "app/shell/options.h"
 #include "app/shell/port_faults.h"
 #include "app/shell/ui.h"
@@ -56,6 +58,7 @@ bool run_gadget_action(int32_t gadget) {
     case GADGET_TREND: toggle_trend_view(); return false;
     case GADGET_TREND_CLEAR: ask_clear_session(); return false;
     case GADGET_OPTIONS: choose_options(); return false;
+    case GADGET_OPEN: ask_open_file(); return false;
     default: return false;
     }
 }
@@ -65,6 +68,7 @@ void enable_buttons(int32_t disable) {
     for (int32_t gadget = GADGET_IDEAL; gadget <= GADGET_REPORT; gadget += 10) disable_gadget(gadget, disable);
     disable_gadget(GADGET_TREND_CLEAR, disable);
     disable_gadget(GADGET_OPTIONS, disable);
+    disable_gadget(GADGET_OPEN, disable);
     disable_gadget(GADGET_MARK, disable ? 0 : 1);
 }
 
@@ -125,6 +129,7 @@ void switch_test_on() {
     show_image(GADGET_STRIP_FIRST, IMAGE_STRIP_HEADER);
     measure_digits();
     switch_test_off();
+    tell_session_fault();   // a file that failed while the test ran
 }
 
 // A port lost during the test (adapter pulled) is closed first, so that a

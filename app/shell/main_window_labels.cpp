@@ -39,6 +39,8 @@ const GadgetLabel GADGET_LABELS[] = {
     {GADGET_MARK, QT_TRANSLATE_NOOP("Text", "Justiert"),
      QT_TRANSLATE_NOOP("Text", "Hier justiert: die folgenden Ziffern bilden im Verlauf einen neuen Abschnitt")},
     {GADGET_TREND_CLEAR, nullptr, QT_TRANSLATE_NOOP("Text", "Verlauf der Sitzung löschen und neu beginnen (fragt vorher)")},
+    {GADGET_OPEN, QT_TRANSLATE_NOOP("Text", "Öffnen"),
+     QT_TRANSLATE_NOOP("Text", "Eine gespeicherte Sitzung öffnen: Bericht, Verlauf und Prüfstreifen, nach der jetzt gewählten Norm beurteilt")},
     {GADGET_OPTIONS, QT_TRANSLATE_NOOP("Text", "Norm"),
      QT_TRANSLATE_NOOP("Text", "Sprache (Deutsch, English), Norm und Zählweise der Ziffern wählen")},
 };

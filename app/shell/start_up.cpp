@@ -1,11 +1,13 @@
 #include "app/shell/start_up.h"
 
 #include "app/measure/measure.h"
+#include "app/session/session.h"   // the session file ends with the program
 #include "app/shell/app_state.h"
 #include "app/shell/com_port.h"
 #include "app/shell/language.h"
 #include "app/shell/main_loop.h"
 #include "app/shell/main_window.h"
+#include "app/shell/open_file.h"
 #include "app/shell/resources.h"
 #include "assets/assets.h"
 #include "platform/instance_lock.h"
@@ -48,11 +50,13 @@ void start_up(int argc, const char* const* argv) {
     select_com_port();
     build_main_window();
     show_ideal_dial();
+    open_file_at_start(argc, argv);
     main_loop();
     shut_down();
 }
 
 void shut_down() {
+    end_session_file();
     end_program_language();
     stop_runtime();
 }

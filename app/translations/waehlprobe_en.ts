@@ -1182,5 +1182,188 @@ If it is still not found: README, section &quot;Troubleshooting&quot;.</translat
         <source>Die Optionen gelten bis zum Programmende: sie konnten nicht gespeichert werden.</source>
         <translation>The options hold until the program ends: they could not be saved.</translation>
     </message>
+    <message>
+        <location filename="../session/session_fault.cpp" line="+0"/>
+        <source>der Ordner darf nicht beschrieben werden</source>
+        <translation>the folder may not be written</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>der Datenträger ist voll</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>der Datenträger antwortet nicht</source>
+        <translation>the disk does not answer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>die Datei kann nicht geschrieben werden</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Ziffern werden ab jetzt nicht mehr in der Sitzungsdatei gespeichert: </source>
+        <translation>From now on the digits are no longer kept in the session file: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>
+
+Die Prüfung geht weiter. Was bis hierher gespeichert wurde, bleibt lesbar.</source>
+        <translation>
+
+The test goes on. What was kept up to here stays readable.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sitzung nicht gespeichert</source>
+        <translation>Session not kept</translation>
+    </message>
+    <message>
+        <location filename="../session/session_messages.cpp" line="+0"/>
+        <source>Die Datei ist zu groß für eine Sitzung (mehr als 8 MB).</source>
+        <translation>The file is too large for a session (more than 8 MB).</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Datei ist kein UTF-8-Text und damit keine Sitzung der Wählprobe.</source>
+        <translation>The file is not UTF-8 text, so it is no Wählprobe session.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Sitzung wurde von einer neueren Wählprobe geschrieben, in einem Format, das diese nicht lesen kann.</source>
+        <translation>The session was written by a later Wählprobe, in a format this one cannot read.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Datei ist keine Sitzung der Wählprobe.</source>
+        <translation>The file is no Wählprobe session.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>: der letzte Eintrag ist abgeschnitten (beim Schreiben unterbrochen, etwa durch einen Stromausfall) und wurde übersprungen</source>
+        <translation>: the last record is cut off (its writing was interrupted, by a power cut perhaps) and was skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>: beschädigter Eintrag übersprungen</source>
+        <translation>: damaged record skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>: Eintrag ist kein UTF-8-Text, übersprungen</source>
+        <translation>: record that is not UTF-8 text skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>: Ziffer mit mehr Flanken, als eine Ziffer haben kann (30 nsi, 11 nsa, 11 nsr), übersprungen</source>
+        <translation>: digit with more edges than a digit can have (30 nsi, 11 nsa, 11 nsr) skipped</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>: mehr als 5000 Ziffern; die ersten 5000 geladen, weggelassen</source>
+        <translation>: more than 5000 digits; the first 5000 loaded, left out</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>: mehr als 30000 Zeilen; der Rest der Datei wurde nicht gelesen</source>
+        <translation>: more than 30000 lines; the rest of the file was not read</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>
+Zeile </source>
+        <translation>
+Line </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> insgesamt)</source>
+        <translation> in all)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Nichts geladen.</source>
+        <translation> Nothing loaded.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Geladen: </source>
+        <translation>Loaded: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> der Sitzung vom </source>
+        <translation> of the session of </translation>
+    </message>
+    <message>
+        <location filename="../session/session_open.cpp" line="+0"/>
+        <source>
+
+Nur zum Ansehen: eine neue Prüfung beginnt eine neue Sitzung.</source>
+        <translation>
+
+Only to look at: a new test begins a new session.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sitzung öffnen</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <location filename="../session/session_restore.cpp" line="+0"/>
+        <source>Die Wählprobe wurde zuletzt beendet, ohne dass die Sitzung beendet wurde (abgestürzt, abgebrochen oder Stromausfall).
+
+</source>
+        <translation>Wählprobe last ended without its session being ended (a crash, the program killed, a power cut).
+
+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Sitzung fortsetzen? Bericht, Verlauf und Prüfstreifen kommen zurück, neue Ziffern kommen dazu.
+
+</source>
+        <translation>Continue the session? Report, trend and test strips come back, new digits are added to them.
+
+</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sitzung fortsetzen?</source>
+        <translation>Continue the session?</translation>
+    </message>
+    <message>
+        <location filename="../shell/open_file.cpp" line="+0"/>
+        <source>Sitzung der Wählprobe (*.waehlprobe)</source>
+        <translation>Wählprobe session (*.waehlprobe)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Dateien (*)|*</source>
+        <translation>All files (*)|*</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Datei öffnen</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <location filename="../shell/main_window_labels.cpp" line="+0"/>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eine gespeicherte Sitzung öffnen: Bericht, Verlauf und Prüfstreifen, nach der jetzt gewählten Norm beurteilt</source>
+        <translation>Open a kept session: report, trend and test strips, judged against the standard chosen now</translation>
+    </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@ public:
     ~UniqueFd() { reset(); }
 
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }   // the caller owns it now
     bool valid() const { return fd_ >= 0; }
     // Closes the descriptor held so far. A failing close of a device we only
     // used for its control lines loses nothing, so its result is not acted on.

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/line_log.h"
+
 namespace platform::sim {
 
 SimPlatform::SimPlatform(uint32_t start_ms) : clock(start_ms) {
@@ -8,9 +10,12 @@ SimPlatform::SimPlatform(uint32_t start_ms) : clock(start_ms) {
     install_tone(&tone);
     install_instance_lock(&lock);
     install_priority(&priority);
+    install_line_log(&log);
 }
 
 SimPlatform::~SimPlatform() {
+    log.close();
+    install_line_log(nullptr);
     install_priority(nullptr);
     install_instance_lock(nullptr);
     install_tone(nullptr);

@@ -1,5 +1,5 @@
 // The simulated platform for a test: a virtual clock, a simulated serial
-// driver, tone, instance lock and scheduling priority, installed while the
+// driver, tone, instance lock, scheduling priority and line log, installed while the
 // object lives and replaced by the real services when it goes. Further simulated services
 // join as members with the same install-in-constructor rule.
 //
@@ -13,6 +13,7 @@
 
 #include "platform/sim/sim_dial.h"
 #include "platform/sim/sim_instance_lock.h"
+#include "platform/sim/sim_line_log.h"
 #include "platform/sim/sim_priority.h"
 #include "platform/sim/sim_serial_driver.h"
 #include "platform/sim/sim_tone.h"
@@ -31,6 +32,7 @@ struct SimPlatform {
     SimTone tone;
     SimInstanceLock lock;
     SimPriority priority;
+    SimLineLog log;
 };
 
 }  // namespace platform::sim

@@ -58,6 +58,9 @@ const Words WINDOW_WORDS[] = {
      "Clear the session's trend and start afresh (asks first)"},
     {GADGET_OPTIONS, "Norm", "Norm", "Sprache (Deutsch, English), Norm und Zählweise der Ziffern wählen",
      "Choose the language (Deutsch, English), the standard and the digit coding"},
+    {GADGET_OPEN, "Öffnen", "Open",
+     "Eine gespeicherte Sitzung öffnen: Bericht, Verlauf und Prüfstreifen, nach der jetzt gewählten Norm beurteilt",
+     "Open a kept session: report, trend and test strips, judged against the standard chosen now"},
     {GADGET_AUTHOR_LABEL, "Wählprobe", "Wählprobe", nullptr, nullptr},
     {GADGET_CONTACT_LABEL_FIRST, "nsa", "nsa", nullptr, nullptr},
 };

@@ -12,16 +12,17 @@
 RecordedExit::RecordedExit() { platform::install_process_exit(this); }
 RecordedExit::~RecordedExit() { platform::install_process_exit(nullptr); }
 
-// A folder name of its own for each run, so two runs alive at once keep their settings apart.
-static std::string config_name() {
+// A folder name of its own for each run, so two runs alive at once keep their settings and sessions apart.
+static std::string folder_name(const char* kind) {
     static int runs = 0;
-    return "config-" + std::to_string(++runs);
+    return std::string(kind) + "-" + std::to_string(++runs);
 }
 
 ProgramRun::ProgramRun(uint32_t clock_start)
-    : config(config_name()), sim(clock_start), events(sim.clock), start_(clock_start) {
+    : config(folder_name("config")), data(folder_name("data")), sim(clock_start), events(sim.clock), start_(clock_start) {
     platform::install_event_wait(&events);
     setenv("XDG_CONFIG_HOME", config.path.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.path.c_str(), 1);
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
 }
 

@@ -28,7 +28,8 @@ public:
 
 class ProgramRun {
 public:
-    // The run's settings live in a configuration folder of its own, and the
+    // The run's settings live in a configuration folder of its own, its
+    // session files in a data folder of its own (never the user's), and the
     // desktop's language variables are unset: German, as on a German desktop.
     explicit ProgramRun(uint32_t clock_start = 100000);
     ~ProgramRun();
@@ -46,6 +47,7 @@ public:
 
     std::vector<std::string> options;   // command-line options, e.g. "--language=en"
     TempFolder config;                  // $XDG_CONFIG_HOME of the run
+    TempFolder data;                    // $XDG_DATA_HOME of the run: the session files go to data/waehlprobe
 
     uint32_t start_reading() const { return start_; }
     uint32_t now() { return sim.clock.now_ms() - start_; }   // ms since the run began

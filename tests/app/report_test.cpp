@@ -820,7 +820,7 @@ TEST(ReportButton, OverlapsNoOtherGadget) {
     std::vector<int32_t> every = shown;
     for (int32_t g : {GADGET_AUTHOR_LABEL, GADGET_STRIP_AREA, GADGET_HELP_PICTURE, GADGET_HELP_PAGE, GADGET_REFERENCE_LIST,
                       GADGET_REPORT_BACK, GADGET_REPORT_ON, GADGET_TREND, GADGET_MARK, GADGET_TREND_PICTURE, GADGET_TREND_CLEAR,
-                      GADGET_OPTIONS})
+                      GADGET_OPTIONS, GADGET_OPEN})
         every.push_back(g);
     // The trend view shows the trend picture and its clearing button instead of the report's.
     std::vector<int32_t> shown_with_trend = shown;
@@ -844,8 +844,8 @@ TEST(ReportButton, OverlapsNoOtherGadget) {
         for (int32_t page_button : {GADGET_REPORT_BACK, GADGET_REPORT_ON})
             for (int32_t gadget : shown)
                 if (box(gadget).intersects(box(page_button))) overlaps.emplace_back(page_button, gadget);
-        // "Verlauf", "Justiert" and "Norm" stand clear of every gadget of every view.
-        for (int32_t button : {GADGET_TREND, GADGET_MARK, GADGET_OPTIONS})
+        // "Verlauf", "Justiert", "Norm" and "Öffnen" stand clear of every gadget of every view.
+        for (int32_t button : {GADGET_TREND, GADGET_MARK, GADGET_OPTIONS, GADGET_OPEN})
             for (int32_t gadget : every)
                 if (gadget != button && box(gadget).intersects(box(button))) overlaps.emplace_back(button, gadget);
         for (int32_t gadget : shown_with_trend)

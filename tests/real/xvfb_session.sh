@@ -39,6 +39,7 @@ start_session() {
   export DISPLAY=":$(cat "$work/display")"
   export XDG_RUNTIME_DIR="$work"   # the single-instance lock lives here
   export XDG_CONFIG_HOME="$work/config"   # settings of the run's own, never the user's
+  export XDG_DATA_HOME="$work/data"       # and its session files
   # German, whatever the caller's desktop speaks: the checks read German texts.
   unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
   export LANG=C.UTF-8

@@ -1,0 +1,12 @@
+// Opening a file the program can show, by its kind: from the window's
+// "Öffnen" and from the command line (`waehlprobe FILE`, as the desktop's
+// file manager starts it for a double-clicked file). The kinds are listed
+// in one table in open_file.cpp; today they are the session files.
+#pragma once
+
+void ask_open_file();               // the file dialog with every kind the program opens; the chosen file opened
+void open_file(const char* path);   // opened as the kind its name says; a name of no known kind as a session
+// The one command-line argument that names a file: the first that is not an option ("-..."); null if none.
+const char* file_argument(int argc, const char* const* argv);
+// At start: the file named on the command line opened; without one, a session the program did not end offered to be continued.
+void open_file_at_start(int argc, const char* const* argv);
