@@ -75,9 +75,11 @@ void choose_options() {
     reset_temp(form);
     if (!confirmed) return;
     const bool new_language = chosen[0] != program_language();
-    // The language is pinned once the user picks one other than the one spoken.
+    // The language and the norm are pinned once the user picks one other
+    // than the one in force; until then they follow the desktop.
     if (new_language) app.settings.language_chosen = true;
     if (app.settings.language_chosen) app.settings.language = Language(chosen[0]);
+    if (chosen[1] != app.settings.norm) app.settings.norm_chosen = true;
     app.settings.norm = NormChoice(chosen[1]);
     app.settings.coding = DigitCoding(chosen[2]);
     if (!write_settings(app.settings))
