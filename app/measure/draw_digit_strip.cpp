@@ -1,5 +1,6 @@
 #include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
+#include "app/measure/strip_length.h"
 #include "app/shell/app_state.h"
 #include "app/shell/language.h"
 #include "app/shell/ui.h"
@@ -116,7 +117,7 @@ void draw_contacts_and_notes() {
     } else {
         int32_t top = temp_top();
         DateValue now = current_date();
-        format_date("%dd.%mm.%yyyy", now);
+        format_date(english() ? "%yyyy-%mm-%dd" : "%dd.%mm.%yyyy", now);   // the report's dates, both the same width
         append_temp("  ");
         format_date("%hh:%ii:%ss", now);
         draw_text(1255, 100, temp_text(top), SCALE_BLUE);
@@ -141,6 +142,7 @@ void draw_digit_strip() {
     draw_nsi_trace(app.nsi_log);
     draw_contacts_and_notes();
     draw_timing_note();
+    draw_length_note();
     end_drawing();
     show_image(GADGET_STRIP_FIRST - 1 + slot, image);
     set_gadget_attribute(GADGET_STRIP_AREA, ATTRIBUTE_SCROLL_INNER_WIDTH, slot * STRIP_SPACING);

@@ -112,6 +112,8 @@ void create_trend_view() {
     create_button(GADGET_MARK, 1055, 115, 50, 25, "");
     disable_gadget(GADGET_MARK, 1);
     create_button(GADGET_OPTIONS, 1055, 150, 50, 25, "");   // language, norm and coding, below the trend's
+    // Below the buttons, above every view of the lower half, the norm that judges.
+    create_text(GADGET_NORM_IN_FORCE, 1055, 212, 215, 13, "");
     create_image(IMAGE_TREND, 1, 1);
     create_image_gadget(GADGET_TREND_PICTURE, 10, 225, REPORT_PICTURE_WIDTH, REPORT_PICTURE_HEIGHT, image_handle(IMAGE_TREND));
     hide_gadget(GADGET_TREND_PICTURE, 1);

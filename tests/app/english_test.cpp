@@ -53,11 +53,19 @@ const Words WINDOW_WORDS[] = {
     {GADGET_TREND, "Verlauf", "Trend", "Verlauf der Sitzung: jede Ziffer seit dem Start, vor und nach dem Justieren",
      "Trend of the session: every digit since the start, before and after adjusting"},
     {GADGET_MARK, "Justiert", "Tuned", "Hier justiert: die folgenden Ziffern bilden im Verlauf einen neuen Abschnitt",
-     "Adjusted here: the following digits start a new section of the trend"},
+     "Tuned here: the following digits begin a new stretch of the trend"},
     {GADGET_TREND_CLEAR, "X", "X", "Verlauf der Sitzung löschen und neu beginnen (fragt vorher)",
      "Clear the session's trend and start afresh (asks first)"},
     {GADGET_OPTIONS, "Norm", "Norm", "Sprache (Deutsch, English), Norm und Zählweise der Ziffern wählen",
      "Choose the language (Deutsch, English), the standard and the digit coding"},
+    {GADGET_NORM_IN_FORCE, "Urteile nach Norm: Deutsche Bundespost", "Judged against: Deutsche Bundespost",
+     "Die Norm der Region des Desktops; \"Norm\" wählt eine andere.",
+     "The standard of the desktop's region; \"Norm\" chooses another."},
+    // The ratio gauge: closed share in German, break share in English, the slider in the same place.
+    {GADGET_RATIO_SCALE_LOW, "     0   10   20   30", "  100  90   80   70", nullptr, nullptr},
+    {GADGET_RATIO_SCALE_NORM, "  40", "  60", nullptr, nullptr},
+    {GADGET_RATIO_SCALE_HIGH, "  50   60   70   80   90   100", "  50   40   30   20   10     0", nullptr, nullptr},
+    {GADGET_RATIO_VALUE, "38", "62", nullptr, nullptr},   // the ideal dial's
     {GADGET_AUTHOR_LABEL, "Wählprobe", "Wählprobe", nullptr, nullptr},
     {GADGET_CONTACT_LABEL_FIRST, "nsa", "nsa", nullptr, nullptr},
 };
