@@ -730,11 +730,12 @@ TEST(ReportSaving, ACsvThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     ASSERT_EQ(asked.size(), 4u) << "the port, the file, the failure, the question at the end";
     const platform::FileQuestion& question = asked[1].file;
     ASSERT_EQ(question.filters.size(), 2u);
-    EXPECT_EQ(question.filters[0].description, "Image (*.BMP)");
+    EXPECT_EQ(question.filters[0].description, "Prüfstreifen als Bild – Image (*.BMP)") << "German, around the window's own words";
     EXPECT_EQ(question.filters[1].pattern, "*.csv");
     EXPECT_EQ(question.filter_index, 0) << "the picture stays the first choice";
     EXPECT_EQ(asked[2].title, "Fehler !");
-    EXPECT_EQ(asked[2].text, "Messwerte wurden nicht gespeichert\n" + (folder.path / "missing" / "reihe.csv").string());
+    EXPECT_EQ(asked[2].text, "Messwerte wurden nicht gespeichert\n" + (folder.path / "missing" / "reihe.csv").string() +
+                                 "\n\nDen Ordner gibt es nicht (mehr). Einen vorhandenen Ordner wählen, dann erneut speichern.");
     EXPECT_EQ(asked[3].title, "Programm Ende") << "nothing was saved";
     EXPECT_TRUE(fs::is_empty(folder.path));
 }
