@@ -661,11 +661,6 @@ It was neither saved nor printed.</translation>
         <translation>Clear the trend</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Wählprobe – Verlauf der Sitzung</source>
-        <translation>Wählprobe – session trend</translation>
-    </message>
-    <message>
         <location filename="../shell/com_port.cpp" line="+21"/>
         <location line="+73"/>
         <location filename="../shell/port_faults.cpp" line="+96"/>
@@ -1330,6 +1325,18 @@ Without a choice, the desktop&apos;s language and its region&apos;s standard hol
     <message>
         <source>Nach zehn Ziffern beginnen die Streifen wieder vorn: das Fenster zeigt nur noch den Streifen der Ziffer %2 dieser Prüfung, nicht die der ersten %3 von %2 Ziffern.</source>
         <translation>After ten digits the strips begin again at the front: the window now shows only the strip of digit %2 of this test, not those of the first %3 of the %2 digits.</translation>
+    </message>
+    <message>
+        <source>Noch keine Ziffer in dieser Sitzung.</source>
+        <translation>No digit in this session yet.</translation>
+    </message>
+    <message>
+        <source>Abschnitte 1 bis </source>
+        <translation>Stretches 1 to </translation>
+    </message>
+    <message>
+        <source>: im Ausdruck und in der CSV</source>
+        <translation>: in the printout and the CSV</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,12 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include "app/shell/language.h"
 #include "app/shell/main_window.h"
 #include "assets/assets.h"
+#include "platform/qt/qt_text_question.h"
 #include "runtime/graphics/drawing.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
@@ -394,3 +400,71 @@ TEST(English, AMeasuredStripCarriesEnglishTexts) {
 }
 
 }  // namespace
+
+// The EP question's prompt is one line of 280 pixels, without wrapping:
+// its text, in either language, must fit whole.
+TEST(English, TheEpQuestionsPromptFitsItsLine) {
+    for (Language language : {LANGUAGE_GERMAN, LANGUAGE_ENGLISH}) {
+        SCOPED_TRACE(language == LANGUAGE_ENGLISH ? "English" : "German");
+        int text_width = 0, line_width = 0;
+        std::string prompt;
+        ProgramRun run;
+        run.at(300, [&] {
+            set_program_language(language);
+            platform::TextQuestion question;
+            question.title = Text::tr("Vorsicht !  Nur zur Fehlereigrenzung ändern !");
+            question.prompt = prompt = Text::tr("1ms ist Norm, 2-10 möglich (ungenaue Gesamtprüfung!)");
+            question.default_text = "1";
+            platform::qt::TextQuestionDialog dialog(question);
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                text_width = label->fontMetrics().horizontalAdvance(label->text());
+                line_width = label->width();
+            }
+        });
+        run.click_at(400, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+        ASSERT_GT(line_width, 0);
+        EXPECT_LE(text_width, line_width) << prompt;
+    }
+}
+
+// The gadgets of WINDOW_WORDS that are buttons (the others are texts, lists and track bars).
+bool gadget_kind_is_button(int32_t gadget) {
+    for (int32_t button : {GADGET_START_TOGGLE, GADGET_IDEAL, GADGET_PRINT, GADGET_SAVE, GADGET_HELP, GADGET_END, GADGET_EP,
+                           GADGET_REPORT, GADGET_TREND, GADGET_MARK, GADGET_OPTIONS})
+        if (gadget == button) return true;
+    return false;
+}
+
+// A text that names a button in quotes names it by its caption, in each
+// language: every German caption quoted in a source text is quoted in its
+// English as the English caption.
+TEST(English, EveryTextThatNamesAButtonNamesItsCaption) {
+    std::map<std::string, std::string> captions;   // German caption: English caption
+    for (const Words& w : WINDOW_WORDS)
+        if (w.german_caption && gadget_kind_is_button(w.gadget)) captions[w.german_caption] = w.english_caption;
+    captions["Prüfung AUSSCHALTEN"] = "Switch test OFF";
+    std::ifstream file(WP_TRANSLATION_EN, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string ts = all.str();
+    auto unescaped = [](std::string text) {
+        for (const auto& [entity, plain] : {std::pair{"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}})
+            for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+                text.replace(at, std::string(entity).size(), plain);
+        return text;
+    };
+    const std::regex message("<source>([^<]*)</source>\\s*<translation[^>]*>([^<]*)</translation>");
+    const std::regex quoted("[\"„]([^\"“]+)[\"“]");
+    int named = 0;
+    for (auto m = std::sregex_iterator(ts.begin(), ts.end(), message); m != std::sregex_iterator(); ++m) {
+        const std::string source = unescaped((*m)[1]), english = unescaped((*m)[2]);
+        for (auto q = std::sregex_iterator(source.begin(), source.end(), quoted); q != std::sregex_iterator(); ++q) {
+            const auto caption = captions.find((*q)[1]);
+            if (caption == captions.end()) continue;
+            named += 1;
+            EXPECT_NE(english.find("\"" + caption->second + "\""), std::string::npos) << source << "\n" << english;
+        }
+    }
+    EXPECT_GE(named, 4) << "the texts that name buttons were found";
+}
