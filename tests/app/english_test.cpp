@@ -468,3 +468,49 @@ TEST(English, EveryTextThatNamesAButtonNamesItsCaption) {
     }
     EXPECT_GE(named, 4) << "the texts that name buttons were found";
 }
+
+// The wiring table's wire colours and remarks in the program's language:
+// the German rows as they stand, the English ones in words, also after the
+// language changed in the open window (with the table's help page shown).
+TEST(English, TheWiringTableSpeaksTheLanguage) {
+    auto cell = [](int32_t row, int32_t column) {
+        const int32_t top = temp_top();
+        std::string text = temp_text(get_list_item_text(GADGET_REFERENCE_LIST, row, column));
+        reset_temp(top);
+        return text;
+    };
+    struct Seen {
+        std::vector<std::string> row_1, row_3;
+        bool shown = false;
+    };
+    auto read = [&](Seen* seen) {
+        for (int32_t column = 0; column < 7; ++column) seen->row_1.push_back(cell(1, column));
+        for (int32_t column = 0; column < 7; ++column) seen->row_3.push_back(cell(3, column));
+        seen->shown = !gadget_hidden(GADGET_REFERENCE_LIST);
+    };
+    const std::vector<std::string> german_1{"W48/W49", "", "ge", "-", "ws", "br+gn", ""},
+        german_3{"T65s", "Tesla", "ge", "-", "ws", "gn", "br frei lassen"},
+        english_1{"W48/W49", "", "yellow", "-", "white", "brown+green", ""},
+        english_3{"T65s", "Tesla", "yellow", "-", "white", "green", "leave the brown wire unconnected"};
+    for (const bool switched : {false, true}) {
+        SCOPED_TRACE(switched ? "switched in the window" : "started in English");
+        Seen before, after;
+        ProgramRun run;
+        if (!switched) run.options = {ENGLISH};
+        run.dialogs.answer_message(platform::ANSWER_OK);   // no port found
+        if (switched) run.dialogs.answer_choices({1, 0, 0});
+        run.at(300, [&] { read(&before); });
+        run.click_at(400, GADGET_HELP);
+        run.click_at(450, GADGET_HELP_PAGE);
+        run.click_at(500, GADGET_HELP_PAGE);   // the table's page
+        if (switched) run.click_at(600, GADGET_OPTIONS);
+        run.at(700, [&] { read(&after); });
+        run.click_at(800, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+        EXPECT_EQ(before.row_1, switched ? german_1 : english_1);
+        EXPECT_EQ(before.row_3, switched ? german_3 : english_3);
+        EXPECT_EQ(after.row_1, english_1);
+        EXPECT_EQ(after.row_3, english_3);
+        EXPECT_TRUE(after.shown) << "the table's page stays in view";
+    }
+}
