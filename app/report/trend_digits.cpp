@@ -1,6 +1,6 @@
-// The session's digits on the trend: a line where a stretch begins with its
-// label, each stretch's mean, and a point per digit (red out of tolerance,
-// hollow when not judged), for any layout.
+// The session's digits on the trend: the stretches' marks
+// (trend_marks.cpp), each stretch's mean, and a point per digit (red out of
+// tolerance, hollow when not judged), for any layout.
 #include "app/judge/judge.h"
 #include "app/report/report.h"
 #include "app/report/trend_page.h"
@@ -10,11 +10,8 @@
 #include "runtime/base/strings.h"
 #include "runtime/graphics/drawing.h"
 
-#include <utility>
 
 namespace {
-
-constexpr int32_t LABELS_MAX = 64;   // labels measured at once; the newest of more stretches keep theirs
 
 // Filled, or hollow for a digit the report does not judge.
 void draw_point(const TrendLayout& l, int32_t x, int32_t y, bool hollow, int32_t colour) {
@@ -60,74 +57,10 @@ void draw_means(const TrendLayout& l) {
     }
 }
 
-// "2 Justiert" or "2 Prüfung": the stretch's number and what began it.
-int32_t label_text(int32_t stretch, int32_t mark, bool worded) {
-    const int32_t start = temp_top();
-    int_to_text(stretch);
-    if (worded) {
-        append_temp(" ");
-        append_temp(mark == MARK_ADJUSTED ? Text::tr("Justiert") : Text::tr("Prüfung"));
-    }
-    return start;
-}
-
-// A line between the last digit of a stretch and the first of the next;
-// labels at each stretch's start, the first stretch's too when there are more.
-int32_t mark_x(const TrendLayout& l, int32_t i, int32_t n) {
-    return i > 0 ? (trend_x(l, i - 1, n) + trend_x(l, i, n)) / 2 : l.left - l.point;
-}
-
-bool begins_stretch(int32_t i) { return i == 0 || app.session[i].stretch != app.session[i - 1].stretch; }
-
-void draw_marks(const TrendLayout& l) {
-    const int32_t n = app.session_count;
-    for (int32_t i = 1; i < n; ++i)
-        if (begins_stretch(i))
-            trend_line(mark_x(l, i, n), l.frequency_top - 2 * l.stroke, mark_x(l, i, n), l.closed_bottom, MARK_BLUE, l.stroke);
-    if (session_stretches() < 2) return;
-    int32_t x[LABELS_MAX], worded[LABELS_MAX], bare[LABELS_MAX], stretch[LABELS_MAX], mark[LABELS_MAX], count = 0;
-    // The newest starts first, so that the labels measured are the newest ones.
-    for (int32_t i = n - 1; i >= 0 && count < LABELS_MAX; --i) {
-        if (!begins_stretch(i)) continue;
-        x[count] = mark_x(l, i, n) + 2 * l.stroke, stretch[count] = app.session[i].stretch, mark[count] = app.session[i].mark;
-        const int32_t top = label_text(stretch[count], mark[count], true);
-        worded[count] = text_extent(temp_text(top));
-        reset_temp(top);
-        bare[count] = text_extent(temp_text(label_text(stretch[count], mark[count], false)));
-        reset_temp(top);
-        count += 1;
-    }
-    // Placed from left to right: the lists turned round.
-    for (int32_t a = 0, b = count - 1; a < b; ++a, --b)
-        for (int32_t* list : {x, worded, bare, stretch, mark}) std::swap(list[a], list[b]);
-    MarkLabel labels[LABELS_MAX];
-    place_mark_labels(x, worded, bare, count, 3 * l.stroke + l.point, l.x + l.width - l.point, labels);
-    for (int32_t k = 0; k < count; ++k) {
-        if (labels[k].width == 0) continue;
-        const int32_t top = label_text(stretch[k], mark[k], labels[k].worded);
-        draw_text(labels[k].x, l.label_y, temp_text(top), MARK_BLUE);
-        reset_temp(top);
-    }
-}
-
 }  // namespace
 
-// From the right: each label may reach to the next one drawn, so a label
-// left out gives its room to the one before it, and the newest are kept.
-void place_mark_labels(const int32_t* x, const int32_t* worded, const int32_t* bare, int32_t count, int32_t gap,
-                       int32_t right, MarkLabel* labels) {
-    int32_t limit = right;
-    for (int32_t k = count - 1; k >= 0; --k) {
-        const int32_t room = limit - x[k];
-        labels[k] = {x[k], 0, false};
-        if (worded[k] <= room) labels[k] = {x[k], worded[k], true};
-        else if (bare[k] <= room) labels[k] = {x[k], bare[k], false};
-        if (labels[k].width > 0) limit = x[k] - gap;
-    }
-}
-
 void draw_trend_digits(const TrendLayout& l) {
-    draw_marks(l);
+    draw_trend_marks(l);
     draw_means(l);
     draw_points(l);
 }

@@ -39,6 +39,7 @@ int32_t trend_closed_y(const TrendLayout& layout, double permille);         // y
 void trend_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour, int32_t stroke);   // across or down, stroke wide
 void draw_trend_scales(const TrendLayout& layout);   // the norm's bands and lines, the axes, scale numbers and units
 void draw_trend_digits(const TrendLayout& layout);   // the marks and their labels, the stretches' means, the points
+void draw_trend_marks(const TrendLayout& layout);    // the lines where stretches begin, and their labels
 
 // The stretches' labels above the plot, one at each stretch's start: the
 // number and what began it ("2 Justiert"), the number alone where that
