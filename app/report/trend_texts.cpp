@@ -45,11 +45,17 @@ int32_t lay_out(const StretchBlock& b, int32_t first, bool draw) {
 
 int32_t stretch_block_lines(const StretchBlock& block, int32_t first) { return lay_out(block, first, false); }
 
+// Fewer figures never need more lines once the note stands before them, so
+// the first that fits is found by halving, a few lay-outs however many stretches.
 int32_t first_stretch_shown(const StretchBlock& block) {
     const int32_t stretches = session_stretches();
-    int32_t first = stretches > STRETCHES_TRIED ? stretches - STRETCHES_TRIED : 0;
-    while (first < stretches - 1 && lay_out(block, first, false) > block.lines) ++first;
-    return first;
+    if (stretches <= 1 || lay_out(block, 0, false) <= block.lines) return 0;
+    int32_t fits = stretches - 1, too_many = stretches > STRETCHES_TRIED ? stretches - STRETCHES_TRIED : 0;
+    while (fits - too_many > 1) {
+        const int32_t middle = (fits + too_many) / 2;
+        (lay_out(block, middle, false) <= block.lines ? fits : too_many) = middle;
+    }
+    return fits;
 }
 
 void draw_stretch_block(const StretchBlock& block) {
