@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ int series_report(const std::string& folder) {
     run.at(end + 100, [&] { grab(folder + "/report.png"); });
     run.click_at(end + 150, GADGET_PRINT);
     run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+    std::filesystem::remove(folder + "/series.csv");   // a file of an earlier run would be asked about first
     run.dialogs.answer_file(folder + "/series.csv", 1).answer_message(platform::ANSWER_OK);
     run.click_at(end + 180, GADGET_SAVE);
     run.click_at(end + 200, GADGET_END);
