@@ -514,3 +514,21 @@ TEST(English, TheWiringTableSpeaksTheLanguage) {
         EXPECT_TRUE(after.shown) << "the table's page stays in view";
     }
 }
+
+// One quantity, one name: English speaks of percent break wherever the
+// share of a period appears, never of the make's share or the closed share.
+TEST(English, PercentBreakIsTheOnlyNameOfTheShare) {
+    std::ifstream file(WP_TRANSLATION_EN, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string ts = all.str();
+    const std::regex translation("<translation[^>]*>([^<]*)</translation>");
+    int breaks = 0;
+    for (auto m = std::sregex_iterator(ts.begin(), ts.end(), translation); m != std::sregex_iterator(); ++m) {
+        const std::string english = (*m)[1];
+        for (const char* other : {"% make", "make (", "closed share", "% closed", "nsi closed", "make ratio"})
+            EXPECT_EQ(english.find(other), std::string::npos) << english;
+        breaks += english.find("break") != std::string::npos;
+    }
+    EXPECT_GE(breaks, 8) << "the share is named";
+}
