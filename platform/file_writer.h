@@ -1,9 +1,10 @@
 // Platform file writer: writes the files the program saves. A file is built
 // under a temporary name in the target's folder and takes the target's name
 // only when every byte is written, so a failed save leaves no partial file
-// and an existing file of that name as it was. The program installs the
-// Linux writer; tests may install one that fails on purpose (a full disk, a
-// failed rename).
+// and an existing file of that name as it was. A call that fails leaves
+// errno telling why (ENOSPC, EACCES, EROFS, ENOENT, EISDIR, ...). The
+// program installs the Linux writer; tests may install one that fails on
+// purpose (a full disk, a failed rename).
 #pragma once
 #include <cstddef>
 
@@ -18,7 +19,11 @@ public:
     virtual void discard(int file) = 0;                              // closes and deletes; the target stays as it was
 };
 
+// What stands at a path a save would write to.
+enum class FileTarget { NONE, REGULAR_FILE, OTHER };   // OTHER: a folder, a device, a pipe, a link to none of them
+
 void install_file_writer(FileWriter* writer);  // not owned; null restores the Linux writer
+FileTarget file_target(const char* path);      // on the real file system, whichever writer is installed
 FileWriter& file_writer();                     // the installed writer
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
+#include "app/measure/strip_length.h"
 #include "app/shell/app_state.h"
 #include "app/shell/language.h"
 #include "app/shell/ui.h"
@@ -115,7 +116,7 @@ void draw_contacts_and_notes(const SeriesDigit& digit) {
         draw_text(150, 18, note, SCALE_BLUE);
     } else {
         int32_t top = temp_top();
-        format_date("%dd.%mm.%yyyy", digit.taken);
+        format_date(english() ? "%yyyy-%mm-%dd" : "%dd.%mm.%yyyy", digit.taken);   // the report's dates, both the same width
         append_temp("  ");
         format_date("%hh:%ii:%ss", digit.taken);
         draw_text(1255, 100, temp_text(top), SCALE_BLUE);
@@ -151,6 +152,7 @@ void draw_strip(int32_t slot, const SeriesDigit& digit) {
     draw_nsi_edges(digit);
     draw_contacts_and_notes(digit);
     draw_timing_note(digit);
+    draw_length_note(digit);
     end_drawing();
     show_image(GADGET_STRIP_FIRST - 1 + slot, image);
 }

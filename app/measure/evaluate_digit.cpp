@@ -4,6 +4,7 @@
 #include "app/report/report.h"
 #include "app/shell/ui.h"
 #include "app/shell/app_state.h"
+#include "app/shell/gauge_faces.h"
 #include "runtime/base/strings.h"
 
 // Sums over the complete periods from the end of the first break to the end
@@ -29,9 +30,7 @@ void show_readouts(float frequency_hz, int32_t closed_percent) {
     set_gadget_text(GADGET_FREQ_VALUE, temp_text(float_to_text(frequency_hz, 1)));
     reset_temp(top);
     set_gadget_state(GADGET_FREQ_TRACK, int32_t(std::nearbyint(double(frequency_hz) * 2.0)));
-    set_gadget_text(GADGET_RATIO_VALUE, temp_text(int_to_text(closed_percent)));
-    reset_temp(top);
-    set_gadget_state(GADGET_RATIO_TRACK, closed_percent);
+    show_ratio_readout(closed_percent);
 }
 
 void evaluate_digit() {
@@ -54,6 +53,7 @@ void evaluate_digit() {
     show_readouts(app.frequency_hz, app.closed_percent);
     keep_series_digit();
     draw_digit_strip();
+    if (app.series_strips < STRIP_SLOTS) app.series_strips += 1;
     redraw_trend_if_shown();
     app.break_sum_ms = 0;
     app.make_sum_ms = 0;

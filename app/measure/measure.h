@@ -17,3 +17,5 @@ void show_readouts(float frequency_hz, int32_t closed_percent);  // the gauges a
 void show_ideal_dial();   // the gauges, lamps and strip of a perfect digit 0
 void print_view();        // prints the strips or the help pages, whichever view is shown
 void save_test_strip();   // stacks the strips into one picture and saves it as a BMP file
+// When the slots no longer show every digit of the test, asks whether to save (or print) only these; true: go on.
+bool strips_kept_or_accepted(bool printing);

@@ -47,6 +47,7 @@ void print_view() {
     int32_t top = temp_top();
     bool help_view = temp_text(get_gadget_text(GADGET_HELP_PAGE))[0] != '\0';
     reset_temp(top);
+    if (!app.trend_shown && !app.report_shown && !help_view && !strips_kept_or_accepted(true)) return;
     if (!ask_printer()) return;
     if (!begin_print_job("Wählprobe")) return;
     if (begin_drawing(printer_canvas())) {

@@ -18,20 +18,17 @@ static void compose_strips() {
     end_drawing();
 }
 
+// The dialog's second file type saves the measured values as CSV; a name
+// gets the chosen type's extension.
 void save_test_strip() {
+    static const char* const EXTENSIONS[] = {".bmp", ".csv"};
     compose_strips();
-    int32_t top = temp_top();
+    const int32_t top = temp_top();
     append_temp(string_text(app.working_dir));
     append_temp(Text::tr("NS-Prüfstreifen.bmp"));
-    int32_t file = ask_save_file_name(Text::tr("Bitte Dateinamen zum Speichern eingeben"), temp_text(top),
-                                      Text::tr("Image (*.BMP)||Messwerte CSV (*.csv)|*.csv"), 0);
-    // The dialog's second file type saves the measured values as CSV; the
-    // proposed picture's name then ends in ".csv", a name typed without an
-    // extension gets the chosen type's.
-    const bool csv = temp_text(file)[0] != '\0' && chosen_pattern_index() == 1;
-    if (csv) replace_extension(file, ".bmp", ".csv");
-    add_missing_extension(file, csv ? ".csv" : ".bmp");
-    if (csv) {
+    const int32_t file = ask_file_to_save(temp_text(top), Text::tr("Prüfstreifen als Bild – Image (*.BMP)||Messwerte CSV (*.csv)|*.csv"),
+                                          EXTENSIONS, 2);
+    if (temp_text(file)[0] != '\0' && chosen_pattern_index() == 1) {
         save_series_csv(file);
         reset_temp(top);
         return;
@@ -39,8 +36,12 @@ void save_test_strip() {
     // The message names the file, on a line of its own below the message.
     StringVar name = nullptr;
     make_string(&name, temp_text(file));
-    const int32_t saved = save_image_bmp(IMAGE_STRIP_COMPOSITE, string_text(name));
     reset_temp(top);
+    if (string_text(name)[0] != '\0' && !strips_kept_or_accepted(false)) {
+        free_string(&name);
+        return;
+    }
+    const int32_t saved = save_image_bmp(IMAGE_STRIP_COMPOSITE, string_text(name));
     if (saved != 0) app.series_unsaved = 0;
     tell_saved(saved, Text::tr("Prüfstreifen wurde gespeichert"), Text::tr("Prüfstreifen wurde nicht gespeichert"),
                string_text(name));

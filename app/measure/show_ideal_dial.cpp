@@ -1,5 +1,6 @@
 #include "app/measure/measure.h"
 #include "app/shell/app_state.h"
+#include "app/shell/gauge_faces.h"
 #include "app/shell/language.h"
 #include "app/shell/ui.h"
 
@@ -28,8 +29,7 @@ void show_ideal_dial() {
     show_image(GADGET_CONTACT_LAMP_NSA, IMAGE_LAMP_YELLOW_OFF);
     set_gadget_text(GADGET_FREQ_VALUE, english() ? "10.0" : "10,0");
     set_gadget_state(GADGET_FREQ_TRACK, 20);
-    set_gadget_text(GADGET_RATIO_VALUE, "38");
-    set_gadget_state(GADGET_RATIO_TRACK, 38);
+    show_ratio_readout(38);
     app.nsi_log[0] = 0;
     app.nsi_log[1] = 62;
     for (int32_t i = 2; i <= 18; i += 2) {

@@ -215,31 +215,6 @@ void draw_temp(int32_t x, int32_t y, int32_t start, int32_t colour) {
     reset_temp(start);
 }
 
-
-int32_t stretch_text(const StretchSummary& stretch) {
-    const int32_t start = append_temp(Text::tr("Abschnitt "));
-    int_to_text(stretch.stretch);
-    append_temp(stretch.mark == MARK_ADJUSTED ? Text::tr(" (justiert): ") : ": ");
-    if (stretch.judged > 0) {
-        decimal_text(rounded_times(stretch.frequency_mean, 100), 100);
-        append_temp(Text::tr(" Hz ± "));
-        decimal_text(rounded_times(stretch.frequency_spread, 100), 100);
-        append_temp(", ");
-        decimal_text(rounded_times(shown_share_percent(stretch.closed_mean), 10), 10);
-        append_temp(Text::tr(" % zu ± "));
-        decimal_text(rounded_times(stretch.closed_spread, 10), 10);
-        append_temp(", ");
-    }
-    int_to_text(stretch.digits);
-    append_temp(stretch.digits == 1 ? Text::tr(" Ziffer") : Text::tr(" Ziffern"));
-    if (stretch.judged < stretch.digits) {
-        append_temp(", ");
-        int_to_text(stretch.digits - stretch.judged);
-        append_temp(Text::tr(" nicht im Mittel"));
-    }
-    return start;
-}
-
 int32_t draw_wrapped(int32_t x, int32_t y, int32_t start, int32_t colour, int32_t room, int32_t pitch, int32_t max_lines,
                      const char* separator) {
     StringVar text = nullptr;

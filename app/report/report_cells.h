@@ -19,7 +19,6 @@ int32_t summary_text(const ReportSummary& summary);          // means, ranges an
 int32_t page_text(int32_t page, int32_t pages);              // "Seite 1 von 3" (page from 0)
 int32_t title_text();                                        // "Messbericht der Reihe vom dd.mm.yyyy hh:ii"
 int32_t ep_text();                                           // the EP in force when it is not 1; "" otherwise
-int32_t stretch_text(const StretchSummary& stretch);         // "Abschnitt 2 (justiert): 9,80 Hz ± 0,05, 38,2 % zu ± 0,4, 20 Ziffern"
 
 struct VerdictInks {
     int32_t good, fault, unsure;   // in tolerance, out of it, not judged

@@ -3,19 +3,13 @@
 // it legible; each row on two lines, its values and then its verdict.
 #include "app/report/report_cells.h"
 #include "app/report/report_page.h"
+#include "app/report/view_colours.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/strings.h"
 #include "runtime/graphics/drawing.h"
 #include "app/shell/language.h"
 
 namespace {
-
-constexpr int32_t INK = rgb(0, 0, 0);
-constexpr int32_t HEADING = rgb(0, 0, 140);
-constexpr int32_t RULE = rgb(110, 110, 110);
-constexpr int32_t FAULT_RED = rgb(190, 0, 0);
-constexpr int32_t GOOD_GREEN = rgb(0, 110, 0);
-constexpr int32_t UNSURE_BROWN = rgb(150, 75, 0);
 
 constexpr int32_t LEFT = REPORT_PAPER_LEFT;
 constexpr int32_t RIGHT = 4630;
@@ -48,8 +42,8 @@ void draw_head(int32_t page, int32_t pages) {
     draw_wrapped(LEFT, TOP + 170 + norm_lines * LINE, ep_text(), FAULT_RED, RIGHT - LEFT, LINE, 2, ", ");
     const int32_t headings_y = ROWS_Y - LINE - 40;
     for (int32_t column = 0; column < REPORT_COLUMNS; ++column)
-        draw_text(LEFT + COLUMN_X[column], headings_y, column_heading(column, true), HEADING);
-    fill_box(LEFT, ROWS_Y - 30, RIGHT - LEFT, 4, RULE);
+        draw_text(LEFT + COLUMN_X[column], headings_y, column_heading(column, true), PAPER_HEADING);
+    fill_box(LEFT, ROWS_Y - 30, RIGHT - LEFT, 4, PAPER_RULE);
 }
 
 void draw_row(const ReportRow& row, int32_t y) {
@@ -60,7 +54,7 @@ void draw_row(const ReportRow& row, int32_t y) {
 }
 
 void draw_foot(const ReportSummary& summary) {
-    fill_box(LEFT, FOOT_Y, RIGHT - LEFT, 4, RULE);
+    fill_box(LEFT, FOOT_Y, RIGHT - LEFT, 4, PAPER_RULE);
     const int32_t lines = draw_wrapped(LEFT, FOOT_Y + 40, summary_text(summary), INK, RIGHT - LEFT, LINE, 2, ",  ");
     const int32_t colour = series_ink(summary, INKS);
     draw_wrapped(LEFT, FOOT_Y + 40 + lines * LINE, series_verdict(summary), colour, RIGHT - LEFT, LINE, 4, "; ");

@@ -8,6 +8,7 @@
 
 #include "app/report/report.h"
 #include "runtime/base/strings.h"
+#include "runtime/graphics/bmp_writer.h"
 #include "runtime/gui/gui.h"
 #include "app/shell/language.h"
 
@@ -76,13 +77,17 @@ void replace_extension(int32_t file, const char* from, const char* to) {
     append_temp(to);
 }
 
-// "Erfolg !" or "Fehler !", the message, and the file on a line of its own
-// (none for a cancelled dialog, which names no file).
+// "Erfolg !" or "Fehler !", the message, the file on a line of its own and
+// after a failure the advice (none for a cancelled dialog, which names no file).
 void tell_saved(int32_t saved, const char* done, const char* failed, const char* file) {
     const int32_t start = append_temp(saved != 0 ? done : failed);
     if (file && file[0] != '\0') {
         append_temp("\n");
         append_temp(file);
+        if (saved == 0) {
+            append_temp("\n\n");
+            append_temp(save_failure_advice(last_save_failure()));
+        }
     }
     show_message(saved != 0 ? Text::tr("Erfolg !") : Text::tr("Fehler !"), temp_text(start), 0);
     reset_temp(start);

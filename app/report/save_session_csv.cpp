@@ -38,14 +38,13 @@ void session_row(int32_t index, const SessionDigit& d) {
 void save_session_csv() {
     int32_t top = temp_top();
     append_temp(string_text(app.working_dir));
-    append_temp("NS-Verlauf.csv");
-    const int32_t file = ask_save_file_name(Text::tr("Bitte Dateinamen zum Speichern eingeben"), temp_text(top),
-                                            Text::tr("Verlauf der Sitzung CSV (*.csv)|*.csv"), 0);
+    append_temp(Text::tr("NS-Verlauf.csv"));
+    static const char* const EXTENSIONS[] = {".csv"};
+    const int32_t file = ask_file_to_save(temp_text(top), Text::tr("Verlauf der Sitzung CSV (*.csv)|*.csv"), EXTENSIONS, 1);
     if (temp_text(file)[0] == '\0') {
         reset_temp(top);
         return;   // cancelled: nothing to say
     }
-    add_missing_extension(file, ".csv");
     StringVar name = nullptr;
     make_string(&name, temp_text(file));
     reset_temp(top);

@@ -58,24 +58,6 @@ void ask_clear_session() {
     if (app.trend_shown) draw_trend();
 }
 
-// One A4 page: the heading, the plot at the page's width (the picture the
-// view shows, drawn when it was shown), and each stretch's means and
-// spreads in text of 10 points.
-void print_trend() {
-    constexpr int32_t LEFT = REPORT_PAPER_LEFT, LINE = REPORT_PAPER_LINE, WIDTH = 4300;
-    set_drawing_mode(MODE_TRANSPARENT);
-    set_drawing_font(font_handle(FONT_REPORT_PRINT_TITLE));
-    const int32_t title = append_temp(Text::tr("Wählprobe – Verlauf der Sitzung"));
-    if (series_port_name()[0] != '\0') {
-        append_temp(", ");
-        append_temp(series_port_name());
-    }
-    draw_temp(LEFT, 330, title, rgb(0, 0, 0));
-    set_drawing_font(font_handle(FONT_REPORT_PRINT));
-    const int32_t lines = draw_wrapped(LEFT, 500, norm_text(), rgb(0, 0, 0), WIDTH, LINE, 2, ", ");
-    const int32_t plot_top = 500 + lines * LINE + 60, plot_height = WIDTH * TREND_HEIGHT / TREND_WIDTH;
-    draw_image_scaled(image_handle(IMAGE_TREND), LEFT, plot_top, WIDTH, plot_height);
-    int32_t y = plot_top + plot_height + 100;
-    for (int32_t i = 0; i < session_stretches(); ++i, y += LINE) draw_temp(LEFT, y, stretch_text(stretch_summary(i)), rgb(0, 0, 0));
-}
-
+// One A4 page: the heading, the norm and the legend, the plot at the
+// page's width and the stretches' figures, in text of 10 points.
+void print_trend() { draw_trend_paper(); }

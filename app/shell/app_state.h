@@ -62,6 +62,7 @@ constexpr int32_t GADGET_MARK = 180;             // "Justiert": a new stretch, w
 constexpr int32_t GADGET_TREND = 190;            // shows the trend, or the strips again
 constexpr int32_t GADGET_OPEN = 185;             // opens a session file
 constexpr int32_t GADGET_OPTIONS = 195;          // language, norm and digit coding
+constexpr int32_t GADGET_NORM_IN_FORCE = 196;    // names the norm the verdicts apply, below the buttons
 constexpr int32_t GADGET_REPORT_BACK = 175;      // the report's page before
 constexpr int32_t GADGET_REPORT_ON = 176;        // the report's page after
 constexpr int32_t GADGET_HELP_PAGE = 905;
@@ -173,6 +174,7 @@ struct AppState {
 
     // Evaluation of the last digit
     int32_t digit_number;      // strip slot of the last drawn digit, 0..10
+    int32_t series_strips;     // slots that show digits of the series: its newest, 0..10
     int32_t ideal_mode;        // 1 while the ideal dial is drawn
     int32_t time_base;         // clock reading of nsi edge 0
     int32_t break_sum_ms, make_sum_ms;

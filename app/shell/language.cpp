@@ -25,9 +25,13 @@ const char* Text::tr(const char* german) {
 }
 
 void set_program_language(Language language) {
+    platform::speak_toolkit_language(language == LANGUAGE_GERMAN);
+    set_program_texts(language);
+}
+
+void set_program_texts(Language language) {
     end_program_language();
     app.settings.language = language;
-    platform::speak_toolkit_language(language == LANGUAGE_GERMAN);
     if (language == LANGUAGE_GERMAN) return;
     auto translation = platform::load_translation(TRANSLATION_EN.bytes, TRANSLATION_EN.size);
     if (!translation) return;   // texts stay German: better than none

@@ -17,6 +17,7 @@ struct Text {
 };
 
 void set_program_language(Language language);   // the program's texts and the toolkit's own dialogs
+void set_program_texts(Language language);      // the program's texts alone, without the toolkit (the command line's answers)
 void end_program_language();                    // forgets the translation (at shut-down)
 Language program_language();
 inline bool english() { return program_language() == LANGUAGE_ENGLISH; }

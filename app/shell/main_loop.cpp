@@ -37,6 +37,7 @@ bool run_gadget_action(int32_t gadget) {
         // in the report until a new test starts.
         show_strip_view();
         app.digit_number = 0;
+        app.series_strips = 0;
         show_ideal_dial();
         return false;
     case GADGET_PRINT: print_view(); return false;
@@ -124,6 +125,7 @@ void switch_test_on() {
         app.nsr_closed = 0;
     }
     app.digit_number = 0;
+    app.series_strips = 0;
     clear_series();
     start_session_test();
     show_image(GADGET_STRIP_FIRST, IMAGE_STRIP_HEADER);

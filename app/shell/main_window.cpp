@@ -72,17 +72,7 @@ void create_buttons() {
 }
 
 void create_help_view() {
-    create_list_view(GADGET_REFERENCE_LIST, 10, 225, 1200, 205, "", 300, LIST_GRID_LINES);
-    set_gadget_colour(GADGET_REFERENCE_LIST, COLOUR_TYPE_BACKGROUND, rgb(215, 215, 226));
-    set_gadget_colour(GADGET_REFERENCE_LIST, COLOUR_TYPE_TEXT, rgb(2, 2, 242));
-    add_list_column(GADGET_REFERENCE_LIST, 1, "", 200);
-    add_list_column(GADGET_REFERENCE_LIST, 2, "nsi", 50);
-    add_list_column(GADGET_REFERENCE_LIST, 3, "nsr", 50);
-    add_list_column(GADGET_REFERENCE_LIST, 4, "nsa", 50);
-    add_list_column(GADGET_REFERENCE_LIST, 5, "RTS", 100);
-    add_list_column(GADGET_REFERENCE_LIST, 6, "", 430);
-    hide_gadget(GADGET_REFERENCE_LIST, 1);
-    fill_reference_table();
+    create_reference_list();
     create_image_gadget(GADGET_HELP_PICTURE, 10, 225, 1200, 250, image_handle(IMAGE_HELP_WIRING));
     hide_gadget(GADGET_HELP_PICTURE, 1);
     create_button(GADGET_HELP_PAGE, 1220, 400, 25, 25, "");
@@ -113,6 +103,8 @@ void create_trend_view() {
     disable_gadget(GADGET_MARK, 1);
     create_button(GADGET_OPTIONS, 1055, 150, 50, 25, "");   // language, norm and coding, below the trend's
     create_button(GADGET_OPEN, 1055, 185, 50, 25, "");      // a session file, beside "Programm Ende"
+    // Below the buttons, above every view of the lower half, the norm that judges.
+    create_text(GADGET_NORM_IN_FORCE, 1055, 212, 215, 13, "");
     create_image(IMAGE_TREND, 1, 1);
     create_image_gadget(GADGET_TREND_PICTURE, 10, 225, REPORT_PICTURE_WIDTH, REPORT_PICTURE_HEIGHT, image_handle(IMAGE_TREND));
     hide_gadget(GADGET_TREND_PICTURE, 1);
@@ -131,6 +123,21 @@ void create_report_view() {
     create_view_button(GADGET_REPORT_ON, 1245, 408, ">");
 }
 }  // namespace
+
+// The wiring table, hidden; its column titles in words come with the labels.
+void create_reference_list() {
+    create_list_view(GADGET_REFERENCE_LIST, 10, 225, 1200, 205, "", 300, LIST_GRID_LINES);
+    set_gadget_colour(GADGET_REFERENCE_LIST, COLOUR_TYPE_BACKGROUND, rgb(215, 215, 226));
+    set_gadget_colour(GADGET_REFERENCE_LIST, COLOUR_TYPE_TEXT, rgb(2, 2, 242));
+    add_list_column(GADGET_REFERENCE_LIST, 1, "", 200);
+    add_list_column(GADGET_REFERENCE_LIST, 2, "nsi", 50);
+    add_list_column(GADGET_REFERENCE_LIST, 3, "nsr", 50);
+    add_list_column(GADGET_REFERENCE_LIST, 4, "nsa", 50);
+    add_list_column(GADGET_REFERENCE_LIST, 5, "RTS", 100);
+    add_list_column(GADGET_REFERENCE_LIST, 6, "", 430);
+    hide_gadget(GADGET_REFERENCE_LIST, 1);
+    fill_reference_table();
+}
 
 void build_main_window() {
     create_window(WINDOW_MAIN, 0, 0, 1280, 440, "", MAIN_WINDOW_FLAGS);

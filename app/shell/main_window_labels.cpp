@@ -1,7 +1,9 @@
 #include <cstddef>
 
+#include "app/judge/dial_norm.h"
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
+#include "app/shell/gauge_faces.h"
 #include "app/shell/language.h"
 #include "app/shell/main_window.h"
 #include "runtime/base/strings.h"
@@ -69,6 +71,18 @@ void point_frequency_readout() {
     set_gadget_text(GADGET_FREQ_VALUE, pointed);
 }
 
+// The norm in force, named where the user sees it; the tooltip says
+// whether it was chosen or is the desktop region's.
+void label_norm_in_force() {
+    const int32_t top = append_temp(Text::tr("Urteile nach Norm: "));
+    append_temp(chosen_norm().name);
+    set_gadget_text(GADGET_NORM_IN_FORCE, temp_text(top));
+    reset_temp(top);
+    set_gadget_tooltip(GADGET_NORM_IN_FORCE, app.settings.norm_chosen
+                                                 ? Text::tr("Die gewählte Norm; \"Norm\" wählt eine andere.")
+                                                 : Text::tr("Die Norm der Region des Desktops; \"Norm\" wählt eine andere."));
+}
+
 }  // namespace
 
 void label_start_toggle() {
@@ -91,7 +105,10 @@ void label_main_window() {
         set_gadget_tooltip(GADGET_RATIO_TRACK, temp_text(gauge_tooltip_text(false)));
         reset_temp(top);
     }
+    label_norm_in_force();
     for (const ColumnTitle& title : COLUMN_TITLES)
         set_list_column_title(GADGET_REFERENCE_LIST, title.column, Text::tr(title.title));
     point_frequency_readout();
+    label_ratio_scale();
+    show_ratio_readout(int32_t(get_gadget_state(GADGET_RATIO_TRACK)));
 }

@@ -62,13 +62,7 @@ void ask_open_file() {
     free_string(&path);
 }
 
-const char* file_argument(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i)
-        if (argv[i] && argv[i][0] != '-' && argv[i][0] != '\0') return argv[i];
-    return nullptr;
-}
-
-void open_file_at_start(int argc, const char* const* argv) {
-    if (const char* file = file_argument(argc, argv)) open_file(file);
+void open_file_at_start(const char* file) {
+    if (file && file[0] != '\0') open_file(file);
     else offer_unfinished_session();
 }

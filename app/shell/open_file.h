@@ -6,7 +6,5 @@
 
 void ask_open_file();               // the file dialog with every kind the program opens; the chosen file opened
 void open_file(const char* path);   // opened as the kind its name says; a name of no known kind as a session
-// The one command-line argument that names a file: the first that is not an option ("-..."); null if none.
-const char* file_argument(int argc, const char* const* argv);
-// At start: the file named on the command line opened; without one, a session the program did not end offered to be continued.
-void open_file_at_start(int argc, const char* const* argv);
+// At start: the file named on the command line opened; without one (""), a session the program did not end offered to be continued.
+void open_file_at_start(const char* file);

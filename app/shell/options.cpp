@@ -56,9 +56,21 @@ void show_help_picture_again() {
     reset_temp(top);
 }
 
+// The wiring table's rows hold words (colours, remarks): the list is made
+// anew in the new language, shown if its help page is.
+void make_reference_list_again() {
+    const int32_t top = temp_top();
+    const bool shown = strings_equal(temp_text(get_gadget_text(GADGET_HELP_PAGE)), ">>>");
+    reset_temp(top);
+    free_gadget(GADGET_REFERENCE_LIST);
+    push_gadget_stack(WINDOW_MAIN);
+    create_reference_list();
+    pop_gadget_stack();
+    if (shown) hide_gadget(GADGET_REFERENCE_LIST, 0);
+}
+
 // The pictures with words drawn at start, drawn again in the new language
-// (the strip header is shown at the next test's start). The wiring
-// table's two remarks change at the next start.
+// (the strip header is shown at the next test's start).
 void redraw_worded_pictures() {
     if (draw_gauge_face(IMAGE_FREQ_FACE)) show_image(GADGET_FREQ_FACE, IMAGE_FREQ_FACE);
     if (draw_gauge_face(IMAGE_RATIO_FACE)) show_image(GADGET_RATIO_FACE, IMAGE_RATIO_FACE);
@@ -75,9 +87,11 @@ void choose_options() {
     reset_temp(form);
     if (!confirmed) return;
     const bool new_language = chosen[0] != program_language();
-    // The language is pinned once the user picks one other than the one spoken.
+    // The language and the norm are pinned once the user picks one other
+    // than the one in force; until then they follow the desktop.
     if (new_language) app.settings.language_chosen = true;
     if (app.settings.language_chosen) app.settings.language = Language(chosen[0]);
+    if (chosen[1] != app.settings.norm) app.settings.norm_chosen = true;
     app.settings.norm = NormChoice(chosen[1]);
     app.settings.coding = DigitCoding(chosen[2]);
     if (!write_settings(app.settings))
@@ -86,6 +100,7 @@ void choose_options() {
         set_program_language(Language(chosen[0]));
         load_help_pictures();
         show_help_picture_again();
+        make_reference_list_again();
         redraw_worded_pictures();
     }
     label_main_window();   // the English gauge tooltips state the norm

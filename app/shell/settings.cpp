@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -22,33 +21,37 @@ int32_t index_of(const char* const (&codes)[N], const std::string& value) {
     return -1;
 }
 
-// One "key=value" line (or option without its "--"); false when the key or value is unknown.
+const char* non_empty(const char* text) { return text && *text ? text : nullptr; }
+
+// One "key=value" line of the file.
 bool apply_line(const std::string& line, Settings* settings) {
     const size_t equals = line.find('=');
-    if (equals == std::string::npos) return false;
-    const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
+    return equals != std::string::npos &&
+           apply_setting(line.substr(0, equals), line.substr(equals + 1), settings) == SETTING_APPLIED;
+}
+
+}  // namespace
+
+SettingResult apply_setting(const std::string& key, const std::string& value, Settings* settings) {
     if (key == "language") {
         const int32_t i = index_of(LANGUAGE_CODES, value);
-        if (i < 0) return false;
+        if (i < 0) return SETTING_BAD_VALUE;
         settings->language = Language(i);
         settings->language_chosen = true;
     } else if (key == "norm") {
         const int32_t i = index_of(NORM_CODES, value);
-        if (i < 0) return false;
+        if (i < 0) return SETTING_BAD_VALUE;
         settings->norm = NormChoice(i);
+        settings->norm_chosen = true;
     } else if (key == "coding") {
         const int32_t i = index_of(CODING_CODES, value);
-        if (i < 0) return false;
+        if (i < 0) return SETTING_BAD_VALUE;
         settings->coding = DigitCoding(i);
     } else {
-        return false;
+        return SETTING_UNKNOWN_KEY;
     }
-    return true;
+    return SETTING_APPLIED;
 }
-
-const char* non_empty(const char* text) { return text && *text ? text : nullptr; }
-
-}  // namespace
 
 Settings parse_settings(const std::string& text) {
     Settings settings;
@@ -64,7 +67,7 @@ Settings parse_settings(const std::string& text) {
 std::string settings_text(const Settings& settings) {
     std::string text = "# Wählprobe: language, norm and digit coding\n";
     if (settings.language_chosen) text += std::string("language=") + LANGUAGE_CODES[settings.language] + "\n";
-    text += std::string("norm=") + NORM_CODES[settings.norm] + "\n";
+    if (settings.norm_chosen) text += std::string("norm=") + NORM_CODES[settings.norm] + "\n";
     text += std::string("coding=") + CODING_CODES[settings.coding] + "\n";
     return text;
 }
@@ -115,28 +118,21 @@ bool write_settings(const Settings& settings) {
     return true;
 }
 
-Language language_of_environment(const char* language, const char* lc_all, const char* lc_messages, const char* lang) {
-    const char* chosen = non_empty(language);
-    if (!chosen) chosen = non_empty(lc_all);
-    if (!chosen) chosen = non_empty(lc_messages);
-    if (!chosen) chosen = non_empty(lang);
-    if (!chosen) return LANGUAGE_GERMAN;
-    const std::string value(chosen);
-    if (value == "C" || value.rfind("C.", 0) == 0 || value == "POSIX") return LANGUAGE_GERMAN;
-    // The first of a LANGUAGE list ("de:en") counts; "de", "de_DE", "de-AT", "de.UTF-8", "de@euro".
-    if (value.rfind("de", 0) == 0 && (value.size() == 2 || std::strchr("_-.@:", value[2]))) return LANGUAGE_GERMAN;
-    return LANGUAGE_ENGLISH;
-}
-
-Language desktop_language() {
-    return language_of_environment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                   std::getenv("LANG"));
-}
-
-bool apply_option(const char* option, Settings* settings) {
-    if (!option || std::strncmp(option, "--", 2) != 0) return false;
-    return apply_line(option + 2, settings);
-}
-
 const char* norm_code(NormChoice norm) { return NORM_CODES[norm]; }
 const char* coding_code(DigitCoding coding) { return CODING_CODES[coding]; }
+
+namespace {
+template <size_t N>
+std::string joined(const char* const (&codes)[N]) {
+    std::string text;
+    for (const char* code : codes) text += (text.empty() ? "" : "|") + std::string(code);
+    return text;
+}
+}  // namespace
+
+std::string setting_codes(const std::string& key) {
+    if (key == "language") return joined(LANGUAGE_CODES);
+    if (key == "norm") return joined(NORM_CODES);
+    if (key == "coding") return joined(CODING_CODES);
+    return "";
+}

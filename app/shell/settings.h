@@ -1,7 +1,8 @@
 // What the user chose once and the program remembers across starts: the
 // language it speaks, the norm it judges dials against and how pulses stand
 // for digits. Kept in one small text file in the user's configuration folder;
-// a missing, damaged or foreign file gives the defaults.
+// a missing, damaged or foreign file gives the defaults. What the user never
+// chose follows the desktop: its language, and the norm of its region.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -18,11 +19,17 @@ struct Settings {
     NormChoice norm = NORM_GERMAN;
     DigitCoding coding = CODING_USUAL;
     bool language_chosen = false;   // the user chose the language; otherwise the desktop's holds
+    bool norm_chosen = false;       // the user chose the norm; otherwise the desktop region's holds
 };
 
+// What a key and a value did to the settings: applied, or why not.
+enum SettingResult : int32_t { SETTING_APPLIED = 0, SETTING_UNKNOWN_KEY = 1, SETTING_BAD_VALUE = 2 };
+
+// One setting by its key ("language", "norm", "coding") and value code; a language or norm so set counts as chosen.
+SettingResult apply_setting(const std::string& key, const std::string& value, Settings* settings);
 // Reads a settings file's text; lines it does not know, or values out of range, leave the defaults.
 Settings parse_settings(const std::string& text);
-std::string settings_text(const Settings& settings);   // the file's text for these settings
+std::string settings_text(const Settings& settings);   // the file's text for these settings; only what was chosen of language and norm
 
 // The file: $XDG_CONFIG_HOME/waehlprobe/settings, or ~/.config/waehlprobe/settings; "" when neither is known.
 std::string settings_path();
@@ -35,9 +42,15 @@ bool write_settings(const Settings& settings);   // creates the folder; false wh
 Language language_of_environment(const char* language, const char* lc_all, const char* lc_messages, const char* lang);
 Language desktop_language();                   // language_of_environment on this process's environment
 
-// Command-line options: --language=de|en, --norm=de|gb|us, --coding=usual|swedish|nz.
-// Each given option overrides and is remembered; false for an unknown option or value.
-bool apply_option(const char* option, Settings* settings);
+// The norm of the desktop's region, whose locale the C library takes for
+// the telephone category: the first of LC_ALL, LC_TELEPHONE and LANG that
+// is set and not empty. Its territory ("en_GB.UTF-8": GB) gives the GPO for
+// GB, the Bell System for US and CA, the German norm for any other or none.
+NormChoice norm_of_environment(const char* lc_all, const char* lc_telephone, const char* lang);
+NormChoice desktop_norm();                     // norm_of_environment on this process's environment
+// The settings in force: the language and the norm as chosen, where they were not the desktop's.
+Settings settings_in_force(Settings remembered);
 
 const char* norm_code(NormChoice norm);        // "de", "gb", "us"
 const char* coding_code(DigitCoding coding);   // "usual", "swedish", "nz"
+std::string setting_codes(const std::string& key);   // a key's value codes, "de|gb|us"; "" for an unknown key

@@ -51,8 +51,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Image (*.BMP)||Messwerte CSV (*.csv)|*.csv</source>
-        <translation>Image (*.BMP)||Measured values CSV (*.csv)|*.csv</translation>
+        <source>Prüfstreifen als Bild – Image (*.BMP)||Messwerte CSV (*.csv)|*.csv</source>
+        <translation>Test strips as a picture (*.BMP)||Measured values CSV (*.csv)|*.csv</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -249,7 +249,7 @@
     <message>
         <location line="+2"/>
         <source> (justiert): </source>
-        <translation> (adjusted): </translation>
+        <translation> (tuned): </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -526,12 +526,12 @@
     <message>
         <location line="+1"/>
         <source>Norm %1: Anteil nsi zu nicht beurteilt (keine belegte Toleranz)</source>
-        <translation>Standard %1: percent break not judged; the gauge shows % make (nsi closed), 100 less the percent break</translation>
+        <translation>Standard %1: percent break not judged</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norm %1: nsi %5 % zu (Toleranz %6 - %7 % zu)</source>
-        <translation>Standard %1: %5 % break (tolerance %6 - %7 % break); the gauge shows % make (nsi closed), 100 less the percent break</translation>
+        <translation>Standard %1: %5 % break (tolerance %6 - %7 % break)</translation>
     </message>
     <message>
         <location filename="../judge/fault_words.cpp" line="+10"/>
@@ -657,7 +657,7 @@
     <message>
         <location line="+7"/>
         <source>justiert</source>
-        <translation>adjusted</translation>
+        <translation>tuned</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -714,7 +714,7 @@
     <message>
         <location line="+25"/>
         <source>Noch keine Ziffer in dieser Sitzung: Prüfung einschalten und wählen; &quot;Justiert&quot; trennt vor und nach dem Justieren.</source>
-        <translation>No digit in this session yet: switch the test on and dial; &quot;Adjusted&quot; separates before and after an adjustment.</translation>
+        <translation>No digit in this session yet: switch the test on and dial; &quot;Tuned&quot; separates before and after an adjustment.</translation>
     </message>
     <message>
         <location filename="../report/trend_view.cpp" line="+49"/>
@@ -744,11 +744,6 @@ It was neither saved nor printed.</translation>
         <location line="+2"/>
         <source>Verlauf löschen</source>
         <translation>Clear the trend</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Wählprobe – Verlauf der Sitzung</source>
-        <translation>Wählprobe – session trend</translation>
     </message>
     <message>
         <location filename="../shell/com_port.cpp" line="+21"/>
@@ -806,12 +801,12 @@ It was neither saved nor printed.</translation>
     <message>
         <location line="+3"/>
         <source>Impuls/Pausenverhältnis</source>
-        <translation>Break/make ratio</translation>
+        <translation>Percent break</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>% nsi geschlossen</source>
-        <translation>% make (nsi closed)</translation>
+        <translation>% break (nsi open)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -893,7 +888,7 @@ Exit the program anyway?</translation>
     <message>
         <location line="+1"/>
         <source>1ms ist Norm, 2-10 möglich (ungenaue Gesamtprüfung!)</source>
-        <translation>1 ms is standard, 2-10 possible (overall test less accurate!)</translation>
+        <translation>1 is standard; 2-10: test less accurate!</translation>
     </message>
     <message>
         <location filename="../shell/main_window_labels.cpp" line="-60"/>
@@ -908,7 +903,7 @@ Exit the program anyway?</translation>
     <message>
         <location line="+2"/>
         <source>Norm ist 1:1,6 nsi 38,5% zu (Toleranz 1:1,3 - 1:1,9 nsi 34,5 - 43,5% zu)</source>
-        <translation>Standard is break/make 1.6:1, 38.5% make (tolerance 1.3:1 - 1.9:1, 34.5 - 43.5% make)</translation>
+        <translation>Standard is break/make 1.6:1, 61.5% break (tolerance 1.3:1 - 1.9:1, 56.5 - 65.5% break)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -968,7 +963,7 @@ Exit the program anyway?</translation>
     <message>
         <location line="+2"/>
         <source>Hier justiert: die folgenden Ziffern bilden im Verlauf einen neuen Abschnitt</source>
-        <translation>Adjusted here: the following digits start a new section of the trend</translation>
+        <translation>Tuned here: the following digits begin a new stretch of the trend</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1115,7 +1110,7 @@ If it is still not found: README, section &quot;Troubleshooting&quot;.</translat
     <message>
         <location filename="../shell/reference_table.cpp" line="+21"/>
         <source>br frei lassen</source>
-        <translation>leave br unconnected</translation>
+        <translation>leave the brown wire unconnected</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1364,6 +1359,210 @@ Only to look at: a new test begins a new session.</translation>
         <location line="+0"/>
         <source>Eine gespeicherte Sitzung öffnen: Bericht, Verlauf und Prüfstreifen, nach der jetzt gewählten Norm beurteilt</source>
         <translation>Open a kept session: report, trend and test strips, judged against the standard chosen now</translation>
+    </message>
+    <message>
+        <source>Ziffer länger als der Streifen: ab Impuls </source>
+        <translation>Digit longer than the strip: cut from pulse </translation>
+    </message>
+    <message>
+        <source> abgeschnitten</source>
+        <translation> on</translation>
+    </message>
+    <message>
+        <source>Nach zehn Ziffern beginnen die Streifen wieder vorn: das Fenster zeigt nur noch die Streifen der Ziffern %1 bis %2 dieser Prüfung, nicht die der ersten %3 von %2 Ziffern.</source>
+        <translation>After ten digits the strips begin again at the front: the window now shows only the strips of digits %1 to %2 of this test, not those of the first %3 of the %2 digits.</translation>
+    </message>
+    <message>
+        <source>Das Beispiel des idealen Nummernschalters hat die Streifen dieser Prüfung ersetzt: keiner ihrer %3 Ziffern ist mehr im Fenster.</source>
+        <translation>The example of the ideal dial has taken the place of this test&apos;s strips: none of its %3 digits is in the window any more.</translation>
+    </message>
+    <message>
+        <source>Der Bericht druckt die Messwerte aller Ziffern (&quot;Bericht&quot;, dann &quot;Druck Prüfstreifen / Hilfe&quot;).
+
+Trotzdem nur diese Streifen drucken?</source>
+        <translation>The report prints the measured values of every digit (&quot;Report&quot;, then &quot;Print test strips / help&quot;).
+
+Print only these strips all the same?</translation>
+    </message>
+    <message>
+        <source>Die Messwerte aller Ziffern speichert der Dateityp &quot;Messwerte CSV&quot;.
+
+Trotzdem nur diese Streifen als Bild speichern?</source>
+        <translation>The file type &quot;Measured values CSV&quot; saves the measured values of every digit.
+
+Save only these strips as a picture all the same?</translation>
+    </message>
+    <message>
+        <source>Prüfstreifen drucken</source>
+        <translation>Print test strips</translation>
+    </message>
+    <message>
+        <source>Prüfstreifen speichern</source>
+        <translation>Save test strips</translation>
+    </message>
+    <message>
+        <source>Die Datei gibt es schon:
+</source>
+        <translation>The file already exists:
+</translation>
+    </message>
+    <message>
+        <source>
+
+Soll sie ersetzt werden?</source>
+        <translation>
+
+Replace it?</translation>
+    </message>
+    <message>
+        <source>Datei ersetzen?</source>
+        <translation>Replace the file?</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei. Platz schaffen (Dateien löschen, Papierkorb leeren) oder einen anderen Ort wählen, dann erneut speichern.</source>
+        <translation>The disk is full. Make room (delete files, empty the wastebasket) or choose another place, then save again.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, in diesen Ordner (oder diese Datei) zu schreiben. Einen Ordner wählen, in dem Sie schreiben dürfen, zum Beispiel Ihren persönlichen Ordner, dann erneut speichern.</source>
+        <translation>No permission to write into this folder (or over this file). Choose a folder you may write into, your home folder for example, then save again.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt (nur lesbar eingehängt, etwa eine CD oder ein gesperrter USB-Stick). Einen anderen Ort wählen, dann erneut speichern.</source>
+        <translation>The disk is read-only (mounted for reading only, a CD or a locked USB stick for example). Choose another place, then save again.</translation>
+    </message>
+    <message>
+        <source>Den Ordner gibt es nicht (mehr). Einen vorhandenen Ordner wählen, dann erneut speichern.</source>
+        <translation>The folder does not exist (any more). Choose a folder that exists, then save again.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen steht schon ein Ordner oder ein Gerät, keine Datei. Einen anderen Namen wählen, dann erneut speichern.</source>
+        <translation>A folder or a device already has this name, not a file. Choose another name, then save again.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang. Einen kürzeren Namen wählen, dann erneut speichern.</source>
+        <translation>The name is too long. Choose a shorter name, then save again.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Schreibfehler. Einen anderen Ort wählen und den Datenträger prüfen.</source>
+        <translation>The disk reports a write error. Choose another place and check the disk.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden. Einen anderen Ort wählen, dann erneut speichern.</source>
+        <translation>The file could not be written. Choose another place, then save again.</translation>
+    </message>
+    <message>
+        <source>NS-Verlauf.csv</source>
+        <translation>dial-trend.csv</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“: das Programm öffnet eine Datei</source>
+        <translation>unexpected argument &apos;%1&apos;: the program opens one file</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert: %1=%2</source>
+        <translation>%1 needs a value: %1=%2</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert „%1“ für %2</source>
+        <translation>invalid value &apos;%1&apos; for %2</translation>
+    </message>
+    <message>
+        <source> (erlaubt: %1)</source>
+        <translation> (allowed: %1)</translation>
+    </message>
+    <message>
+        <source>%1 nimmt keinen Wert</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [OPTION]... [DATEI]
+Prüft mechanische Nummernschalter (Wählscheiben) an den Statusleitungen einer seriellen Schnittstelle.
+DATEI: eine Sitzung (.waehlprobe), die das Programm zeigt.
+
+  --language=de|en          Sprache des Programms
+  --norm=de|gb|us           Norm der Urteile: Deutsche Bundespost, GPO, Bell System
+  --coding=usual|swedish|nz Ziffern: n Impulse, Schweden n + 1, Neuseeland 10 - n
+  -h, --help                diese Hilfe zeigen und beenden
+      --version             die Version zeigen und beenden
+
+Die gewählten Werte merkt sich das Programm in %2.
+Ohne Wahl gelten die Sprache des Desktops und die Norm seiner Region.
+</source>
+        <translation>Usage: %1 [OPTION]... [FILE]
+Tests mechanical rotary telephone dials on the modem-status lines of a serial port.
+FILE: a session (.waehlprobe) for the program to show.
+
+  --language=de|en          the program&apos;s language
+  --norm=de|gb|us           the standard of the verdicts: Deutsche Bundespost, GPO, Bell System
+  --coding=usual|swedish|nz digits: n pulses, Sweden n + 1, New Zealand 10 - n
+  -h, --help                show this help and exit
+      --version             show the version and exit
+
+The program remembers the values chosen in %2.
+Without a choice, the desktop&apos;s language and its region&apos;s standard hold.
+</translation>
+    </message>
+    <message>
+        <source>„%1 --help“ zeigt die Optionen.
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>Urteile nach Norm: </source>
+        <translation>Judged against: </translation>
+    </message>
+    <message>
+        <source>Die gewählte Norm; &quot;Norm&quot; wählt eine andere.</source>
+        <translation>The standard chosen; &quot;Norm&quot; chooses another.</translation>
+    </message>
+    <message>
+        <source>Die Norm der Region des Desktops; &quot;Norm&quot; wählt eine andere.</source>
+        <translation>The standard of the desktop&apos;s region; &quot;Norm&quot; chooses another.</translation>
+    </message>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>braun</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>Nach zehn Ziffern beginnen die Streifen wieder vorn: das Fenster zeigt nur noch den Streifen der Ziffer %2 dieser Prüfung, nicht die der ersten %3 von %2 Ziffern.</source>
+        <translation>After ten digits the strips begin again at the front: the window now shows only the strip of digit %2 of this test, not those of the first %3 of the %2 digits.</translation>
+    </message>
+    <message>
+        <source>Noch keine Ziffer in dieser Sitzung.</source>
+        <translation>No digit in this session yet.</translation>
+    </message>
+    <message>
+        <source>Abschnitte 1 bis </source>
+        <translation>Stretches 1 to </translation>
+    </message>
+    <message>
+        <source>: im Ausdruck und in der CSV</source>
+        <translation>: in the printout and the CSV</translation>
     </message>
 </context>
 </TS>

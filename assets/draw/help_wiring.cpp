@@ -110,7 +110,7 @@ const char* const EXPLANATION_ENGLISH[] = {
     "contacts, feeds the inputs DCD (nsi),",
     "DSR (nsr) and RI (nsa).",
     "The inputs are read every millisecond.",
-    "Speed (pps) and break/make ratio are",
+    "Speed (pps) and percent break are",
     "worked out over complete nsi periods only.",
     "Testing in the telephone: lift the handset and",
     "take the ringer out of the a/b loop.",

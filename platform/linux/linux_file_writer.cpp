@@ -15,14 +15,30 @@ namespace {
 // Where the picture goes: the path itself, or for a link to a regular file
 // the file it leads to (so the link stays). Empty if the path exists and is
 // not a regular file, or leads nowhere it could be written.
+// errno: EISDIR for a folder, EINVAL for anything else that is not a regular file.
 std::string target_of(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? path : std::string();
     if (S_ISREG(info.st_mode)) return path;
-    if (!S_ISLNK(info.st_mode) || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    if (!S_ISLNK(info.st_mode) || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return {};
+    }
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
+
+// Keeps the errno of a failure across the clean-up calls after it.
+class KeptErrno {
+public:
+    KeptErrno() : saved_(errno) {}
+    ~KeptErrno() { errno = saved_; }
+    KeptErrno(const KeptErrno&) = delete;
+    KeptErrno& operator=(const KeptErrno&) = delete;
+
+private:
+    int saved_;
+};
 
 std::string folder_of(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -52,7 +68,10 @@ LinuxFileWriter::~LinuxFileWriter() {
 }
 
 int LinuxFileWriter::create(const char* path) {
-    if (!path || !*path) return -1;
+    if (!path || !*path) {
+        errno = ENOENT;
+        return -1;
+    }
     const std::string target = target_of(path);
     if (target.empty()) return -1;
     std::string temporary;
@@ -70,7 +89,8 @@ bool LinuxFileWriter::write(int file, const void* data, size_t size) {
     while (size > 0) {
         ssize_t written = ::write(file, bytes, size);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;  // a full disk, an I/O error
+        if (written == 0) errno = ENOSPC;   // no room for even one byte
+        if (written <= 0) return false;     // a full disk, an I/O error
         bytes += written;
         size -= size_t(written);
     }
@@ -79,23 +99,36 @@ bool LinuxFileWriter::write(int file, const void* data, size_t size) {
 
 bool LinuxFileWriter::commit(int file) {
     auto it = pending_.find(file);
-    if (it == pending_.end()) return false;
+    if (it == pending_.end()) {
+        errno = EBADF;
+        return false;
+    }
     const Pending pending = it->second;
     pending_.erase(it);
-    // fsync reports the write errors a full disk shows only on flushing.
-    const bool flushed = flush_(file) == 0;
-    const bool closed = close_(file) == 0;
-    if (flushed && closed && ::rename(pending.temporary.c_str(), pending.target.c_str()) == 0) return true;
+    // fsync reports the write errors a full disk shows only on flushing; the
+    // first failure's errno is the one that tells why.
+    int failure = flush_(file) == 0 ? 0 : errno;
+    if (close_(file) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(pending.temporary.c_str(), pending.target.c_str()) == 0) return true;
+    if (failure == 0) failure = errno;
     (void)::unlink(pending.temporary.c_str());
+    errno = failure;
     return false;
 }
 
 void LinuxFileWriter::discard(int file) {
+    const KeptErrno kept;   // a discard follows a failure whose errno the caller still reads
     auto it = pending_.find(file);
     if (it == pending_.end()) return;
     (void)::close(file);
     (void)::unlink(it->second.temporary.c_str());
     pending_.erase(it);
+}
+
+FileTarget file_target(const char* path) {
+    struct stat info {};
+    if (!path || !*path || ::stat(path, &info) != 0) return FileTarget::NONE;
+    return S_ISREG(info.st_mode) ? FileTarget::REGULAR_FILE : FileTarget::OTHER;
 }
 
 }  // namespace platform

@@ -28,3 +28,17 @@ int32_t save_image(int32_t number, const char* file_name, uint32_t format, int32
 int32_t write_bmp(const char* file_name, const uint8_t* pixels, int32_t stride, int32_t width, int32_t height,
                   int32_t source_depth, int32_t layout, int32_t option, int32_t depth);  // 24- or 32-bit rows to a file of depth 1, 4, 8, 24 or 32
 int32_t add_image_encoder(const ImageEncoder* encoder);  // appends to the encoder list; 0 when full or stopped
+
+// Why the last save (of a picture or a text file) failed, read after it returned 0.
+constexpr int32_t SAVE_FAILED_NONE = 0;           // it wrote its file
+constexpr int32_t SAVE_FAILED_OTHER = 1;          // no name, no picture, no memory, or a cause the system did not name
+constexpr int32_t SAVE_FAILED_NO_SPACE = 2;       // the disk (or the user's quota) is full
+constexpr int32_t SAVE_FAILED_NO_PERMISSION = 3;  // the user may not write into the folder or over the file
+constexpr int32_t SAVE_FAILED_READ_ONLY = 4;      // the file system is mounted read-only
+constexpr int32_t SAVE_FAILED_NO_FOLDER = 5;      // the folder does not exist
+constexpr int32_t SAVE_FAILED_NOT_A_FILE = 6;     // a folder, a device or a pipe has the name
+constexpr int32_t SAVE_FAILED_NAME = 7;           // the name is too long
+constexpr int32_t SAVE_FAILED_DEVICE = 8;         // the disk reported an input/output error
+int32_t last_save_failure();   // SAVE_FAILED_* of the last save_image, write_bmp or save_text_file that failed
+// What a save to this name would do: 0 make a new file, 1 replace a file, 2 fail (a folder or a device has the name).
+int32_t save_target(const char* file_name);

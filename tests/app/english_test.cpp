@@ -6,7 +6,12 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,7 @@
 #include "app/shell/language.h"
 #include "app/shell/main_window.h"
 #include "assets/assets.h"
+#include "platform/qt/qt_text_question.h"
 #include "runtime/graphics/drawing.h"
 #include "tests/app/program_run.h"
 #include "tests/app/strip_pixels.h"
@@ -37,8 +43,7 @@ const Words WINDOW_WORDS[] = {
     {GADGET_FREQ_TRACK, nullptr, nullptr, "Norm ist 10Hz (Toleranz 9,1 - 11,1Hz)",
      "Standard Deutsche Bundespost: 10 pps (tolerance 9.1 - 11.11 pps)"},
     {GADGET_RATIO_TRACK, nullptr, nullptr, "Norm ist 1:1,6 nsi 38,5% zu (Toleranz 1:1,3 - 1:1,9 nsi 34,5 - 43,5% zu)",
-     "Standard Deutsche Bundespost: 61.5 % break (tolerance 56.6 - 65.5 % break); the gauge shows % make (nsi closed), 100 "
-     "less the percent break"},
+     "Standard Deutsche Bundespost: 61.5 % break (tolerance 56.6 - 65.5 % break)"},
     {GADGET_START_TOGGLE, "Prüfung EINSCHALTEN", "Switch test ON", nullptr, nullptr},
     {GADGET_IDEAL, "Idealer Nummernschalter", "Ideal dial", nullptr, nullptr},
     {GADGET_PRINT, "Druck Prüfstreifen / Hilfe", "Print test strips / help", nullptr, nullptr},
@@ -53,7 +58,7 @@ const Words WINDOW_WORDS[] = {
     {GADGET_TREND, "Verlauf", "Trend", "Verlauf der Sitzung: jede Ziffer seit dem Start, vor und nach dem Justieren",
      "Trend of the session: every digit since the start, before and after adjusting"},
     {GADGET_MARK, "Justiert", "Tuned", "Hier justiert: die folgenden Ziffern bilden im Verlauf einen neuen Abschnitt",
-     "Adjusted here: the following digits start a new section of the trend"},
+     "Tuned here: the following digits begin a new stretch of the trend"},
     {GADGET_TREND_CLEAR, "X", "X", "Verlauf der Sitzung löschen und neu beginnen (fragt vorher)",
      "Clear the session's trend and start afresh (asks first)"},
     {GADGET_OPTIONS, "Norm", "Norm", "Sprache (Deutsch, English), Norm und Zählweise der Ziffern wählen",
@@ -61,6 +66,14 @@ const Words WINDOW_WORDS[] = {
     {GADGET_OPEN, "Öffnen", "Open",
      "Eine gespeicherte Sitzung öffnen: Bericht, Verlauf und Prüfstreifen, nach der jetzt gewählten Norm beurteilt",
      "Open a kept session: report, trend and test strips, judged against the standard chosen now"},
+    {GADGET_NORM_IN_FORCE, "Urteile nach Norm: Deutsche Bundespost", "Judged against: Deutsche Bundespost",
+     "Die Norm der Region des Desktops; \"Norm\" wählt eine andere.",
+     "The standard of the desktop's region; \"Norm\" chooses another."},
+    // The ratio gauge: closed share in German, break share in English, the slider in the same place.
+    {GADGET_RATIO_SCALE_LOW, "     0   10   20   30", "  100  90   80   70", nullptr, nullptr},
+    {GADGET_RATIO_SCALE_NORM, "  40", "  60", nullptr, nullptr},
+    {GADGET_RATIO_SCALE_HIGH, "  50   60   70   80   90   100", "  50   40   30   20   10     0", nullptr, nullptr},
+    {GADGET_RATIO_VALUE, "38", "62", nullptr, nullptr},   // the ideal dial's
     {GADGET_AUTHOR_LABEL, "Wählprobe", "Wählprobe", nullptr, nullptr},
     {GADGET_CONTACT_LABEL_FIRST, "nsa", "nsa", nullptr, nullptr},
 };
@@ -389,3 +402,135 @@ TEST(English, AMeasuredStripCarriesEnglishTexts) {
 }
 
 }  // namespace
+
+// The EP question's prompt is one line of 280 pixels, without wrapping:
+// its text, in either language, must fit whole.
+TEST(English, TheEpQuestionsPromptFitsItsLine) {
+    for (Language language : {LANGUAGE_GERMAN, LANGUAGE_ENGLISH}) {
+        SCOPED_TRACE(language == LANGUAGE_ENGLISH ? "English" : "German");
+        int text_width = 0, line_width = 0;
+        std::string prompt;
+        ProgramRun run;
+        run.at(300, [&] {
+            set_program_language(language);
+            platform::TextQuestion question;
+            question.title = Text::tr("Vorsicht !  Nur zur Fehlereigrenzung ändern !");
+            question.prompt = prompt = Text::tr("1ms ist Norm, 2-10 möglich (ungenaue Gesamtprüfung!)");
+            question.default_text = "1";
+            platform::qt::TextQuestionDialog dialog(question);
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                text_width = label->fontMetrics().horizontalAdvance(label->text());
+                line_width = label->width();
+            }
+        });
+        run.click_at(400, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+        ASSERT_GT(line_width, 0);
+        EXPECT_LE(text_width, line_width) << prompt;
+    }
+}
+
+// The gadgets of WINDOW_WORDS that are buttons (the others are texts, lists and track bars).
+bool gadget_kind_is_button(int32_t gadget) {
+    for (int32_t button : {GADGET_START_TOGGLE, GADGET_IDEAL, GADGET_PRINT, GADGET_SAVE, GADGET_HELP, GADGET_END, GADGET_EP,
+                           GADGET_REPORT, GADGET_TREND, GADGET_MARK, GADGET_OPTIONS})
+        if (gadget == button) return true;
+    return false;
+}
+
+// A text that names a button in quotes names it by its caption, in each
+// language: every German caption quoted in a source text is quoted in its
+// English as the English caption.
+TEST(English, EveryTextThatNamesAButtonNamesItsCaption) {
+    std::map<std::string, std::string> captions;   // German caption: English caption
+    for (const Words& w : WINDOW_WORDS)
+        if (w.german_caption && gadget_kind_is_button(w.gadget)) captions[w.german_caption] = w.english_caption;
+    captions["Prüfung AUSSCHALTEN"] = "Switch test OFF";
+    std::ifstream file(WP_TRANSLATION_EN, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string ts = all.str();
+    auto unescaped = [](std::string text) {
+        for (const auto& [entity, plain] : {std::pair{"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}})
+            for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+                text.replace(at, std::string(entity).size(), plain);
+        return text;
+    };
+    const std::regex message("<source>([^<]*)</source>\\s*<translation[^>]*>([^<]*)</translation>");
+    const std::regex quoted("[\"„]([^\"“]+)[\"“]");
+    int named = 0;
+    for (auto m = std::sregex_iterator(ts.begin(), ts.end(), message); m != std::sregex_iterator(); ++m) {
+        const std::string source = unescaped((*m)[1]), english = unescaped((*m)[2]);
+        for (auto q = std::sregex_iterator(source.begin(), source.end(), quoted); q != std::sregex_iterator(); ++q) {
+            const auto caption = captions.find((*q)[1]);
+            if (caption == captions.end()) continue;
+            named += 1;
+            EXPECT_NE(english.find("\"" + caption->second + "\""), std::string::npos) << source << "\n" << english;
+        }
+    }
+    EXPECT_GE(named, 4) << "the texts that name buttons were found";
+}
+
+// The wiring table's wire colours and remarks in the program's language:
+// the German rows as they stand, the English ones in words, also after the
+// language changed in the open window (with the table's help page shown).
+TEST(English, TheWiringTableSpeaksTheLanguage) {
+    auto cell = [](int32_t row, int32_t column) {
+        const int32_t top = temp_top();
+        std::string text = temp_text(get_list_item_text(GADGET_REFERENCE_LIST, row, column));
+        reset_temp(top);
+        return text;
+    };
+    struct Seen {
+        std::vector<std::string> row_1, row_3;
+        bool shown = false;
+    };
+    auto read = [&](Seen* seen) {
+        for (int32_t column = 0; column < 7; ++column) seen->row_1.push_back(cell(1, column));
+        for (int32_t column = 0; column < 7; ++column) seen->row_3.push_back(cell(3, column));
+        seen->shown = !gadget_hidden(GADGET_REFERENCE_LIST);
+    };
+    const std::vector<std::string> german_1{"W48/W49", "", "ge", "-", "ws", "br+gn", ""},
+        german_3{"T65s", "Tesla", "ge", "-", "ws", "gn", "br frei lassen"},
+        english_1{"W48/W49", "", "yellow", "-", "white", "brown+green", ""},
+        english_3{"T65s", "Tesla", "yellow", "-", "white", "green", "leave the brown wire unconnected"};
+    for (const bool switched : {false, true}) {
+        SCOPED_TRACE(switched ? "switched in the window" : "started in English");
+        Seen before, after;
+        ProgramRun run;
+        if (!switched) run.options = {ENGLISH};
+        run.dialogs.answer_message(platform::ANSWER_OK);   // no port found
+        if (switched) run.dialogs.answer_choices({1, 0, 0});
+        run.at(300, [&] { read(&before); });
+        run.click_at(400, GADGET_HELP);
+        run.click_at(450, GADGET_HELP_PAGE);
+        run.click_at(500, GADGET_HELP_PAGE);   // the table's page
+        if (switched) run.click_at(600, GADGET_OPTIONS);
+        run.at(700, [&] { read(&after); });
+        run.click_at(800, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+        EXPECT_EQ(before.row_1, switched ? german_1 : english_1);
+        EXPECT_EQ(before.row_3, switched ? german_3 : english_3);
+        EXPECT_EQ(after.row_1, english_1);
+        EXPECT_EQ(after.row_3, english_3);
+        EXPECT_TRUE(after.shown) << "the table's page stays in view";
+    }
+}
+
+// One quantity, one name: English speaks of percent break wherever the
+// share of a period appears, never of the make's share or the closed share.
+TEST(English, PercentBreakIsTheOnlyNameOfTheShare) {
+    std::ifstream file(WP_TRANSLATION_EN, std::ios::binary);
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string ts = all.str();
+    const std::regex translation("<translation[^>]*>([^<]*)</translation>");
+    int breaks = 0;
+    for (auto m = std::sregex_iterator(ts.begin(), ts.end(), translation); m != std::sregex_iterator(); ++m) {
+        const std::string english = (*m)[1];
+        for (const char* other : {"% make", "make (", "closed share", "% closed", "nsi closed", "make ratio"})
+            EXPECT_EQ(english.find(other), std::string::npos) << english;
+        breaks += english.find("break") != std::string::npos;
+    }
+    EXPECT_GE(breaks, 8) << "the share is named";
+}

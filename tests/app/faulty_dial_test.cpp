@@ -14,6 +14,7 @@
 #include "app/report/report.h"
 #include "app/report/report_cells.h"
 #include "app/report/trend_page.h"
+#include "app/report/view_colours.h"
 #include "app/shell/app_state.h"
 #include "runtime/base/strings.h"
 #include "tests/app/csv_reader.h"
@@ -52,7 +53,7 @@ struct Readings {
 std::string point_class(const StripPixels& trend, int32_t x, int32_t y) {
     if (trend.empty()) return "no picture";
     const int32_t colour = trend.at(x, y);
-    if (colour == rgb(255, 0, 0)) return "red";
+    if (colour == FAULT_RED) return "red";
     if (colour == rgb(0, 0, 0)) return "black";
     return "hollow";
 }
@@ -76,9 +77,9 @@ Readings read_views() {
         seen.faults = row.faults;
         const SessionDigit& d = session_digit(i);
         if (d.frequency_centi_hz != NOT_MEASURED) {
-            const int32_t x = trend_x(i, app.session_count);
-            seen.trend_speed = point_class(trend, x, trend_frequency_y(d.frequency_centi_hz));
-            seen.trend_share = point_class(trend, x, trend_closed_y(d.closed_permille));
+            const int32_t x = trend_x(TREND_SCREEN, i, app.session_count);
+            seen.trend_speed = point_class(trend, x, trend_frequency_y(TREND_SCREEN, d.frequency_centi_hz));
+            seen.trend_share = point_class(trend, x, trend_closed_y(TREND_SCREEN, d.closed_permille));
         }
         r.rows.push_back(seen);
     }

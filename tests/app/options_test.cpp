@@ -148,6 +148,82 @@ TEST(Options, NotToBeChangedWhileATestRuns) {
     EXPECT_TRUE(after);
 }
 
+// Never chosen, the norm is the desktop region's: a British desktop judges
+// a British dial (66 % break) by the GPO and says so below the buttons. The
+// form keeps the region's norm unpinned when it is left as it is; another
+// norm chosen is pinned and named.
+TEST(Options, ANormNeverChosenIsTheDesktopRegionsAndNamedOnScreen) {
+    struct Seen {
+        std::string label, tooltip, verdict;
+    };
+    auto dial_a_british_digit = [](ProgramRun& run, SimDial& dial, Seen* before, Seen* after, std::vector<int32_t> form) {
+        dial.start_at(run.start_reading() + 3000).pulses(std::vector<DialPulse>(3, DialPulse{66, 34})).pause(1000);
+        run.sim.serial.add_port("COM5");
+        run.sim.serial.attach_dial("COM5", &dial);
+        run.dialogs.answer_message(platform::ANSWER_OK);
+        run.at(400, [&run, before] {
+            before->label = gadget_text(GADGET_NORM_IN_FORCE);
+            before->tooltip = reinterpret_cast<QWidget*>(gadget_handle(GADGET_NORM_IN_FORCE))->toolTip().toStdString();
+        });
+        if (!form.empty()) {
+            run.dialogs.answer_choices(form);
+            run.click_at(500, GADGET_OPTIONS);
+        }
+        run.click_at(1000, GADGET_START_TOGGLE);
+        const uint32_t end = 3000 + dial.end_ms();
+        run.click_at(end, GADGET_START_TOGGLE);
+        run.at(end + 100, [after] {
+            after->label = gadget_text(GADGET_NORM_IN_FORCE);
+            after->tooltip = reinterpret_cast<QWidget*>(gadget_handle(GADGET_NORM_IN_FORCE))->toolTip().toStdString();
+            after->verdict = take_temp(digit_verdict(report_row(0).faults));
+        });
+        run.dialogs.answer_message(platform::ANSWER_YES);
+        run.click_at(end + 200, GADGET_END);
+        EXPECT_EQ(run.run(), 0);
+    };
+    const std::string region = "The standard of the desktop's region; \"Norm\" chooses another.";
+    {
+        SCOPED_TRACE("British desktop, nothing chosen");
+        SimDial dial(DIAL_WIRED_ALL);
+        ProgramRun run;
+        setenv("LANG", "en_GB.UTF-8", 1);
+        Seen before, after;
+        dial_a_british_digit(run, dial, &before, &after, {1, 1, 0});   // the form left on what it shows
+        unsetenv("LANG");
+        EXPECT_EQ(before.label, "Judged against: GPO");
+        EXPECT_EQ(before.tooltip, region);
+        EXPECT_EQ(after.tooltip, region) << "still the region's";
+        EXPECT_EQ(after.verdict, "in tolerance");
+        EXPECT_FALSE(fs::exists(run.config.path / "waehlprobe" / "settings") &&
+                     file_text(run.config.path / "waehlprobe" / "settings").find("norm=") != std::string::npos)
+            << "nothing pinned";
+    }
+    {
+        SCOPED_TRACE("American desktop, the German norm chosen");
+        SimDial dial(DIAL_WIRED_ALL);
+        ProgramRun run;
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+        Seen before, after;
+        dial_a_british_digit(run, dial, &before, &after, {1, 0, 0});
+        unsetenv("LC_ALL");
+        EXPECT_EQ(before.label, "Judged against: Bell System");
+        EXPECT_EQ(after.label, "Judged against: Deutsche Bundespost");
+        EXPECT_EQ(after.tooltip, "The standard chosen; \"Norm\" chooses another.");
+        EXPECT_EQ(after.verdict, "percent break too high") << "the German norm's 61.5 %, at most 65.5";
+        EXPECT_NE(file_text(run.config.path / "waehlprobe" / "settings").find("norm=de\n"), std::string::npos);
+    }
+    {
+        SCOPED_TRACE("German desktop");
+        SimDial dial(DIAL_WIRED_ALL);
+        ProgramRun run;
+        Seen before, after;
+        dial_a_british_digit(run, dial, &before, &after, {});
+        EXPECT_EQ(before.label, "Urteile nach Norm: Deutsche Bundespost");
+        EXPECT_EQ(before.tooltip, "Die Norm der Region des Desktops; \"Norm\" wählt eine andere.");
+        EXPECT_EQ(after.verdict, "Pause zu kurz");
+    }
+}
+
 }  // namespace
 
 namespace {

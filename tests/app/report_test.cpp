@@ -142,8 +142,8 @@ std::string command_output(const std::string& command) {
 // The line above the summary, on screen.
 constexpr int FOOT_Y = REPORT_FIRST_ROW_Y + REPORT_SCREEN_ROWS * REPORT_ROW_PITCH;
 
-bool reddish(int r, int g, int b) { return r > 200 && g < 120 && b < 120; }
-bool greenish(int r, int g, int b) { return g > 100 && r < 80 && b < 80; }
+bool reddish(int r, int g, int b) { return r > 150 && g < 80 && b < 80; }
+bool greenish(int r, int g, int b) { return g > 80 && r < 60 && b < 60; }
 
 // Pixels of a box of the drawn report that the text's colour tints (text is antialiased).
 int count_tinted(const StripPixels& image, int x, int y, int w, int h, bool (*tint)(int, int, int)) {
@@ -255,7 +255,8 @@ TEST_F(Report, TheDrawnReportShowsEveryRowInItsColour) {
         const bool good = series->rows[size_t(i)].values.faults == 0;
         EXPECT_GT(count_tinted(image, REPORT_VERDICT_X, y, 480, 14, good ? greenish : reddish), 10);
         EXPECT_EQ(count_tinted(image, REPORT_VERDICT_X, y, 480, 14, good ? reddish : greenish), 0);
-        EXPECT_GT(count_tinted(image, 8, y, 30, 14, reddish), 3) << "number";
+        EXPECT_GT(count_dark(image, 8, y, 30, 14), 3) << "number";
+        EXPECT_EQ(count_tinted(image, 8, y, 30, 14, reddish), 0) << "the number in ink: red only where something is wrong";
         EXPECT_GT(count_tinted(image, 180, y, 100, 14, [](int r, int g, int b) { return r + g + b < 450; }), 20) << "periods";
     }
     EXPECT_GT(count_tinted(image, 8, FOOT_Y + 16, 1200, 28, reddish), 30) << "the series' verdict";
@@ -485,14 +486,14 @@ TEST(ReportSeries, TheViewPagesThroughALongSeries) {
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const int y = REPORT_FIRST_ROW_Y + REPORT_ROW_PITCH * i;
-        EXPECT_GT(count_tinted(series.first_page, 8, y, 30, 14, reddish), 3) << "a number on the first page";
-        EXPECT_EQ(count_tinted(series.last_page, 8, y, 30, 14, reddish) > 3, i < 3) << "rows 10 to 12 on the second";
+        EXPECT_GT(count_dark(series.first_page, 8, y, 30, 14), 3) << "a number on the first page";
+        EXPECT_EQ(count_dark(series.last_page, 8, y, 30, 14) > 3, i < 3) << "rows 10 to 12 on the second";
     }
     // Row 2 (too slow) is red on the first page, row 10 green on the second.
     EXPECT_GT(count_tinted(series.first_page, REPORT_VERDICT_X, REPORT_FIRST_ROW_Y + REPORT_ROW_PITCH, 480, 14, reddish), 10);
     EXPECT_GT(count_tinted(series.last_page, REPORT_VERDICT_X, REPORT_FIRST_ROW_Y, 480, 14, greenish), 10);
     EXPECT_GT(count_dark(series.last_page, 1120, FOOT_Y + 2, 100, 14) + count_tinted(series.last_page, 1120, FOOT_Y + 2, 100, 14,
-                                                                                 [](int r, int, int b) { return b > 200 && r < 200; }),
+                                                                                 [](int r, int g, int b) { return b > 100 && r < 100 && g < 100; }),
               10)
         << "the page number";
 }
@@ -736,11 +737,12 @@ TEST(ReportSaving, ACsvThatCannotBeWrittenSaysSoAndLeavesNoFile) {
     ASSERT_EQ(asked.size(), 4u) << "the port, the file, the failure, the question at the end";
     const platform::FileQuestion& question = asked[1].file;
     ASSERT_EQ(question.filters.size(), 2u);
-    EXPECT_EQ(question.filters[0].description, "Image (*.BMP)");
+    EXPECT_EQ(question.filters[0].description, "Prüfstreifen als Bild – Image (*.BMP)") << "German, around the window's own words";
     EXPECT_EQ(question.filters[1].pattern, "*.csv");
     EXPECT_EQ(question.filter_index, 0) << "the picture stays the first choice";
     EXPECT_EQ(asked[2].title, "Fehler !");
-    EXPECT_EQ(asked[2].text, "Messwerte wurden nicht gespeichert\n" + (folder.path / "missing" / "reihe.csv").string());
+    EXPECT_EQ(asked[2].text, "Messwerte wurden nicht gespeichert\n" + (folder.path / "missing" / "reihe.csv").string() +
+                                 "\n\nDen Ordner gibt es nicht (mehr). Einen vorhandenen Ordner wählen, dann erneut speichern.");
     EXPECT_EQ(asked[3].title, "Programm Ende") << "nothing was saved";
     EXPECT_TRUE(fs::is_empty(folder.path));
 }

@@ -50,6 +50,7 @@ TEST(Settings, TheFileTextReadBackAndWhatItDoesNotKnowLeftAtTheDefault) {
         EXPECT_EQ(again.norm, s.norm);
         EXPECT_EQ(again.coding, s.coding);
         EXPECT_EQ(again.language_chosen, s.language_chosen);
+        EXPECT_EQ(again.norm_chosen, s.norm_chosen);
     }
 }
 
@@ -72,6 +73,7 @@ TEST(Settings, WrittenIntoTheConfigurationFolderAndReadAtTheNextStart) {
     chosen.language = LANGUAGE_ENGLISH;
     chosen.language_chosen = true;
     chosen.norm = NORM_AMERICAN;
+    chosen.norm_chosen = true;
     chosen.coding = CODING_NEW_ZEALAND;
     ASSERT_TRUE(write_settings(chosen));
     const Settings read = read_settings();
@@ -141,29 +143,63 @@ TEST(Settings, TheDesktopsLanguageTheFirstSetVariableDecides) {
     }
 }
 
-TEST(Settings, OptionsOverrideAndUnknownOnesChangeNothing) {
+TEST(Settings, AKeyAndValueAppliedOrRefusedWithTheReason) {
     const struct {
-        const char* option;
-        bool known;
+        const char *key, *value;
+        SettingResult result;
     } cases[] = {
-        {"--language=en", true}, {"--norm=us", true},    {"--coding=swedish", true}, {"--language=EN", false},
-        {"-language=en", false}, {"--colour=red", false}, {"--norm", false},         {"language=en", false},
+        {"language", "en", SETTING_APPLIED},      {"norm", "us", SETTING_APPLIED},       {"coding", "swedish", SETTING_APPLIED},
+        {"language", "EN", SETTING_BAD_VALUE},    {"norm", "", SETTING_BAD_VALUE},       {"coding", "3", SETTING_BAD_VALUE},
+        {"colour", "red", SETTING_UNKNOWN_KEY},   {"-language", "en", SETTING_UNKNOWN_KEY}, {"", "en", SETTING_UNKNOWN_KEY},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         Settings s;
-        EXPECT_EQ(apply_option(c.option, &s), c.known);
-        if (!c.known) {
+        EXPECT_EQ(apply_setting(c.key, c.value, &s), c.result);
+        if (c.result != SETTING_APPLIED) {
             EXPECT_EQ(s.language, LANGUAGE_GERMAN);
             EXPECT_FALSE(s.language_chosen);
             EXPECT_EQ(s.norm, NORM_GERMAN);
+            EXPECT_FALSE(s.norm_chosen);
             EXPECT_EQ(s.coding, CODING_USUAL);
         }
     }
     Settings s;
-    apply_option("--language=en", &s);
-    EXPECT_TRUE(s.language_chosen);
-    EXPECT_EQ(s.language, LANGUAGE_ENGLISH);
+    apply_setting("norm", "de", &s);
+    EXPECT_TRUE(s.norm_chosen) << "the German norm chosen is chosen, though it is the default";
+    EXPECT_NE(settings_text(s).find("norm=de\n"), std::string::npos);
+    EXPECT_EQ(settings_text(Settings{}).find("norm="), std::string::npos) << "a norm never chosen is not written";
+}
+
+// The region as the C library takes it for the telephone category.
+TEST(Settings, TheDesktopsRegionChoosesTheNorm) {
+    const struct {
+        const char *lc_all, *lc_telephone, *lang;
+        NormChoice expected;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, NORM_GERMAN},
+        {nullptr, nullptr, "C.UTF-8", NORM_GERMAN},
+        {nullptr, nullptr, "POSIX", NORM_GERMAN},
+        {nullptr, nullptr, "en_GB.UTF-8", NORM_BRITISH},
+        {nullptr, nullptr, "en_GB", NORM_BRITISH},
+        {nullptr, nullptr, "cy_GB.UTF-8@euro", NORM_BRITISH},
+        {nullptr, nullptr, "en_US.UTF-8", NORM_AMERICAN},
+        {nullptr, nullptr, "fr_CA.UTF-8", NORM_AMERICAN},
+        {nullptr, nullptr, "en_CA", NORM_AMERICAN},
+        {nullptr, nullptr, "de_DE.UTF-8", NORM_GERMAN},
+        {nullptr, nullptr, "en_IE.UTF-8", NORM_GERMAN},
+        {nullptr, nullptr, "en_AU.UTF-8", NORM_GERMAN},
+        {nullptr, nullptr, "en", NORM_GERMAN},                  // a language without a region
+        {nullptr, nullptr, "en_GBR.UTF-8", NORM_GERMAN},        // not the territory GB
+        {nullptr, "en_GB.UTF-8", "en_US.UTF-8", NORM_BRITISH},  // the telephone category's own variable first
+        {"de_DE.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", NORM_GERMAN},   // LC_ALL over all
+        {"", "", "en_US.UTF-8", NORM_AMERICAN},                 // an empty variable is not set
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_telephone ? c.lc_telephone : "-") << " "
+                                        << (c.lang ? c.lang : "-"));
+        EXPECT_EQ(norm_of_environment(c.lc_all, c.lc_telephone, c.lang), c.expected);
+    }
 }
 
 TEST(Settings, TheDigitAPulseCountStandsForUnderEachCoding) {

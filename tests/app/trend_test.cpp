@@ -160,7 +160,7 @@ TEST_F(Trend, TheStretchesMeansAndSpreadsAreTheDialledOnes) {
 }
 
 constexpr int32_t INK = rgb(0, 0, 0);
-constexpr int32_t RED = rgb(255, 0, 0);
+constexpr int32_t RED = rgb(190, 0, 0);
 
 TEST_F(Trend, PointsBandAndMarksLandWhereTheyShould) {
     const StripPixels& image = session->image;
@@ -172,25 +172,25 @@ TEST_F(Trend, PointsBandAndMarksLandWhereTheyShould) {
     // Stretch 1 is too slow (red), stretch 3 within the band (black).
     for (int32_t i : {0, 1, 35, 2 * PER_STRETCH, 3 * PER_STRETCH - 1}) {
         SCOPED_TRACE(i);
-        const int32_t x = trend_x(i, n), y = trend_frequency_y(session->frequency[size_t(i)]);
+        const int32_t x = trend_x(TREND_SCREEN, i, n), y = trend_frequency_y(TREND_SCREEN, session->frequency[size_t(i)]);
         EXPECT_EQ(image.at(x, y), i < PER_STRETCH ? RED : INK);
     }
-    EXPECT_EQ(trend_x(0, n), TREND_LEFT);
-    EXPECT_EQ(trend_x(n - 1, n), TREND_RIGHT) << "compressed to the width, the start kept";
+    EXPECT_EQ(trend_x(TREND_SCREEN, 0, n), TREND_SCREEN.left);
+    EXPECT_EQ(trend_x(TREND_SCREEN, n - 1, n), TREND_SCREEN.right) << "spread over the width, the start kept";
     // The stalled digit: hollow, its centre shows what lies behind it.
-    const int32_t sx = trend_x(STALLED, n), sy = trend_frequency_y(session->frequency[STALLED]);
+    const int32_t sx = trend_x(TREND_SCREEN, STALLED, n), sy = trend_frequency_y(TREND_SCREEN, session->frequency[STALLED]);
     EXPECT_NE(image.at(sx, sy), INK);
-    EXPECT_EQ(image.at(sx - TREND_POINT / 2, sy - TREND_POINT / 2), INK) << "its outline";
+    EXPECT_EQ(image.at(sx - TREND_SCREEN.point / 2, sy - TREND_SCREEN.point / 2), INK) << "its outline";
     // The band between 9.09 and 11.11 Hz, left of the first point.
-    EXPECT_EQ(image.at(TREND_LEFT - 4, trend_frequency_y(1050)), rgb(200, 240, 200));
-    EXPECT_EQ(image.at(TREND_LEFT - 4, trend_frequency_y(1200)), rgb(177, 255, 255)) << "above the band";
-    EXPECT_EQ(image.at(TREND_LEFT - 4, trend_frequency_y(1000)), rgb(0, 140, 0)) << "the norm";
+    EXPECT_EQ(image.at(TREND_SCREEN.left - 4, trend_frequency_y(TREND_SCREEN, 1050)), rgb(200, 240, 200));
+    EXPECT_EQ(image.at(TREND_SCREEN.left - 4, trend_frequency_y(TREND_SCREEN, 1200)), rgb(177, 255, 255)) << "above the band";
+    EXPECT_EQ(image.at(TREND_SCREEN.left - 4, trend_frequency_y(TREND_SCREEN, 1000)), rgb(0, 140, 0)) << "the norm";
     // Marks between the stretches, in the closed share's plot too.
     for (int32_t boundary : {PER_STRETCH, 2 * PER_STRETCH}) {
-        const int32_t x = (trend_x(boundary - 1, n) + trend_x(boundary, n)) / 2;
-        EXPECT_EQ(image.at(x, TREND_CLOSED_BOTTOM - 1), rgb(0, 0, 170)) << "mark at " << boundary;
+        const int32_t x = (trend_x(TREND_SCREEN, boundary - 1, n) + trend_x(TREND_SCREEN, boundary, n)) / 2;
+        EXPECT_EQ(image.at(x, TREND_SCREEN.closed_bottom - 1), rgb(0, 0, 170)) << "mark at " << boundary;
     }
-    EXPECT_NE(image.at((trend_x(9, n) + trend_x(10, n)) / 2, TREND_CLOSED_BOTTOM - 1), rgb(0, 0, 170)) << "no mark inside a stretch";
+    EXPECT_NE(image.at((trend_x(TREND_SCREEN, 9, n) + trend_x(TREND_SCREEN, 10, n)) / 2, TREND_SCREEN.closed_bottom - 1), rgb(0, 0, 170)) << "no mark inside a stretch";
 }
 
 TEST_F(Trend, PrintsOnOnePageAndSavesTheSessionsCsv) {
@@ -327,12 +327,12 @@ SmallTrend small_trend(std::vector<std::string> options) {
     run.at(end + 200, [&] {
         seen.image = StripPixels::of_image(IMAGE_TREND);
         // Closed shares in permille for the break shares named.
-        seen.y_break_65 = trend_closed_y(350);
-        seen.y_break_60 = trend_closed_y(400);
-        seen.y_break_70 = trend_closed_y(300);
-        seen.y_break_66 = trend_closed_y(340);
-        seen.y_break_62 = trend_closed_y(380);
-        seen.x_last = trend_x(3, 4);
+        seen.y_break_65 = trend_closed_y(TREND_SCREEN, 350);
+        seen.y_break_60 = trend_closed_y(TREND_SCREEN, 400);
+        seen.y_break_70 = trend_closed_y(TREND_SCREEN, 300);
+        seen.y_break_66 = trend_closed_y(TREND_SCREEN, 340);
+        seen.y_break_62 = trend_closed_y(TREND_SCREEN, 380);
+        seen.x_last = trend_x(TREND_SCREEN, 3, 4);
     });
     run.dialogs.answer_message(platform::ANSWER_YES);   // the unsaved series at the end
     run.click_at(end + 300, GADGET_END);
@@ -351,9 +351,9 @@ TEST(TrendInEnglish, TheBreakPlotRunsUpwardsWithTheNormsBand) {
     const SmallTrend t = small_trend({"--language=en", "--norm=gb"});
     ASSERT_GT(t.image.width, 0);
     EXPECT_LT(t.y_break_70, t.y_break_60) << "more break stands higher";
-    EXPECT_EQ(t.image.at(TREND_LEFT - 4, t.y_break_65), BAND_GREEN);
-    EXPECT_EQ(t.image.at(TREND_LEFT - 4, t.y_break_60), BACKGROUND) << "below the band";
-    EXPECT_EQ(t.image.at(TREND_LEFT - 4, t.y_break_66), rgb(0, 140, 0)) << "the norm's 66 %";
+    EXPECT_EQ(t.image.at(TREND_SCREEN.left - 4, t.y_break_65), BAND_GREEN);
+    EXPECT_EQ(t.image.at(TREND_SCREEN.left - 4, t.y_break_60), BACKGROUND) << "below the band";
+    EXPECT_EQ(t.image.at(TREND_SCREEN.left - 4, t.y_break_66), rgb(0, 140, 0)) << "the norm's 66 %";
     EXPECT_EQ(t.image.at(t.x_last, t.y_break_62), RED) << "62 % break is out of the GPO's band";
 }
 
@@ -362,10 +362,10 @@ TEST(TrendInEnglish, TheBreakPlotRunsUpwardsWithTheNormsBand) {
 TEST(TrendInEnglish, WithoutASourcedToleranceTheShareHasNoBand) {
     const SmallTrend t = small_trend({"--norm=us"});
     for (int32_t permille = 200; permille <= 600; permille += 20)
-        EXPECT_EQ(t.image.at(TREND_LEFT - 4, trend_closed_y(permille)), BACKGROUND) << permille;
-    EXPECT_EQ(t.image.at(TREND_LEFT - 4, trend_frequency_y(1000)), rgb(0, 140, 0)) << "the speed's norm";
-    EXPECT_EQ(t.image.at(TREND_LEFT - 4, trend_frequency_y(1030)), BAND_GREEN);
-    EXPECT_EQ(t.image.at(t.x_last, trend_closed_y(380)), INK) << "the share is not judged: black";
+        EXPECT_EQ(t.image.at(TREND_SCREEN.left - 4, trend_closed_y(TREND_SCREEN, permille)), BACKGROUND) << permille;
+    EXPECT_EQ(t.image.at(TREND_SCREEN.left - 4, trend_frequency_y(TREND_SCREEN, 1000)), rgb(0, 140, 0)) << "the speed's norm";
+    EXPECT_EQ(t.image.at(TREND_SCREEN.left - 4, trend_frequency_y(TREND_SCREEN, 1030)), BAND_GREEN);
+    EXPECT_EQ(t.image.at(t.x_last, trend_closed_y(TREND_SCREEN, 380)), INK) << "the share is not judged: black";
 }
 
 // A stretch's figures come from its judged digits only: a bouncing digit
@@ -418,13 +418,13 @@ TEST(TrendFigures, ABouncingDigitStaysOutOfItsStretchAndEachMeanLineCoversItsOwn
     EXPECT_EQ(stretches[1].judged, 2);
     ASSERT_FALSE(image.empty());
     const int32_t orange = rgb(230, 120, 0);
-    const int32_t first_y = trend_closed_y(stretches[0].closed_mean * 10.0), second_y = trend_closed_y(stretches[1].closed_mean * 10.0);
+    const int32_t first_y = trend_closed_y(TREND_SCREEN, stretches[0].closed_mean * 10.0), second_y = trend_closed_y(TREND_SCREEN, stretches[1].closed_mean * 10.0);
     ASSERT_NE(first_y, second_y);
     // Between the first stretch's first two points, clear of them, at the mean's height.
-    EXPECT_EQ(image.at((trend_x(0, 6) + trend_x(1, 6)) / 2, first_y), orange) << "the first stretch's share mean";
-    EXPECT_EQ(image.at((trend_x(4, 6) + trend_x(5, 6)) / 2, second_y), orange) << "the second stretch's share mean";
+    EXPECT_EQ(image.at((trend_x(TREND_SCREEN, 0, 6) + trend_x(TREND_SCREEN, 1, 6)) / 2, first_y), orange) << "the first stretch's share mean";
+    EXPECT_EQ(image.at((trend_x(TREND_SCREEN, 4, 6) + trend_x(TREND_SCREEN, 5, 6)) / 2, second_y), orange) << "the second stretch's share mean";
     // The first line ends 3 pixels past its last digit, before the mark and the next stretch's first digit.
-    EXPECT_EQ(image.at(trend_x(3, 6) + 3, first_y), orange);
-    EXPECT_NE(image.at(trend_x(3, 6) + 4, first_y), orange) << "one digit too many";
-    EXPECT_NE(image.at(trend_x(4, 6), first_y), orange);
+    EXPECT_EQ(image.at(trend_x(TREND_SCREEN, 3, 6) + 3, first_y), orange);
+    EXPECT_NE(image.at(trend_x(TREND_SCREEN, 3, 6) + 4, first_y), orange) << "one digit too many";
+    EXPECT_NE(image.at(trend_x(TREND_SCREEN, 4, 6), first_y), orange);
 }

@@ -1,5 +1,5 @@
 // Compares a saved strip picture with the dial script the fake adapter
-// played. Usage: strip_check PICTURE SCRIPT ADAPTER_LOG
+// played. Usage: strip_check PICTURE SCRIPT ADAPTER_LOG [FIRST]
 //
 // The picture is the program's 24-bit BMP of 1400 x 1600 pixels: strip s
 // (1-based) at y = (s - 1) * 160, 150 pixels high, one pixel per ms with
@@ -11,8 +11,10 @@
 // sampling allows: the adapter's log bounds, for every edge of the last
 // test, how late the program can have taken it ("edge nsi digit=0 index=3
 // late-us=1234"), and the clock rounds both ends of a time to the ms. A
-// contact that is not wired must show no trace. Prints the largest error;
-// exit code 0 when everything matches.
+// contact that is not wired must show no trace. With FIRST, the picture's
+// first strip is the script's digit FIRST (a picture saved after the
+// strips began again at slot 1). Prints the largest error; exit code 0 when
+// everything matches.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/real/bmp_picture.h"
 #include "tests/real/fake_adapter/dial_script.h"
 
 namespace {
@@ -31,49 +34,15 @@ constexpr int TIME_ZERO_X = 100;
 constexpr int FIRST_TRACE_X = 50;   // left of it stand the band labels
 constexpr int NSI_ROW = 25, NSR_ROW = 75, NSA_ROW = 125;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> bytes;
-    uint32_t pixels_at = 0;
-    bool bottom_up = true;
-
-    bool black(int x, int y) const {
-        const size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
-        const size_t row = bottom_up ? size_t(height - 1 - y) : size_t(y);
-        const size_t at = pixels_at + row * stride + size_t(x) * 3;
-        return bytes[at] == 0 && bytes[at + 1] == 0 && bytes[at + 2] == 0;
-    }
-};
-
-uint32_t little(const std::vector<uint8_t>& b, size_t at, int size) {
-    uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | b[at + size_t(i)];
-    return value;
-}
-
-bool read_picture(const char* path, Picture* picture) {
-    std::ifstream in(path, std::ios::binary);
-    picture->bytes.assign(std::istreambuf_iterator<char>(in), {});
-    const std::vector<uint8_t>& b = picture->bytes;
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || little(b, 28, 2) != 24 || little(b, 30, 4) != 0) return false;
-    picture->pixels_at = little(b, 10, 4);
-    picture->width = int32_t(little(b, 18, 4));
-    const int32_t height = int32_t(little(b, 22, 4));
-    picture->bottom_up = height > 0;
-    picture->height = height > 0 ? height : -height;
-    const size_t stride = (size_t(picture->width) * 3 + 3) / 4 * 4;
-    return picture->width > 0 && picture->pixels_at + stride * size_t(picture->height) <= b.size();
-}
-
 // The x positions of black pixels on one row, from x 50 on.
-std::vector<int> black_columns(const Picture& picture, int y) {
+std::vector<int> black_columns(const BmpPicture& picture, int y) {
     std::vector<int> columns;
     for (int x = FIRST_TRACE_X; x < picture.width; ++x)
         if (picture.black(x, y)) columns.push_back(x);
     return columns;
 }
 
-constexpr int DIGITS_MAX = 10, EDGES_MAX = 24;
+constexpr int DIGITS_MAX = fake_dial::SCRIPT_DIGITS_MAX, EDGES_MAX = 24;
 
 // How late, in whole ms, the program can have taken each edge; -1 unknown.
 struct Lateness {
@@ -134,7 +103,7 @@ struct Checker {
 };
 
 // A wired contact shows one step at its return to rest; an unwired one no trace.
-void check_step(const Picture& picture, const fake_dial::DialScript& script, int strip, int y, int contact,
+void check_step(const BmpPicture& picture, const fake_dial::DialScript& script, int strip, int digit, int y, int contact,
                 Checker* checker) {
     const char* name = contact == 1 ? "nsa" : "nsr";
     const bool wired = contact == 1 ? script.nsa_wired : script.nsr_wired;
@@ -147,15 +116,14 @@ void check_step(const Picture& picture, const fake_dial::DialScript& script, int
         checker->fail(strip, std::string(name) + " shows " + std::to_string(step.size()) + " steps, not 1");
         return;
     }
-    const int digit = strip - 1;
     const fake_dial::DigitTimes times = fake_dial::digit_times(script, digit);
     const std::string what = std::string(name) + " return to rest";
     checker->compare(strip, what.c_str(), step[0] - TIME_ZERO_X, int(times.rest - times.first_break),
                      checker->lateness.of(0, digit, 0), checker->lateness.of(contact, digit, 0));
 }
 
-void check_strip(const Picture& picture, const fake_dial::DialScript& script, int strip, Checker* checker) {
-    const int top = (strip - 1) * STRIP_PITCH, digit = strip - 1;
+void check_strip(const BmpPicture& picture, const fake_dial::DialScript& script, int strip, int digit, Checker* checker) {
+    const int top = (strip - 1) * STRIP_PITCH;
     const int pulses = fake_dial::pulses_of_digit(script.digits[digit]);
     const std::vector<int> edges = black_columns(picture, top + NSI_ROW);
     if (int(edges.size()) != 2 * pulses) {
@@ -169,25 +137,28 @@ void check_strip(const Picture& picture, const fake_dial::DialScript& script, in
         checker->compare(strip, is_break ? "a break" : "a make", edges[size_t(i + 1)] - edges[size_t(i)],
                          is_break ? script.break_ms : script.make_ms, late.of(0, digit, i), late.of(0, digit, i + 1));
     }
-    check_step(picture, script, strip, top + NSA_ROW, 1, checker);
-    check_step(picture, script, strip, top + NSR_ROW, 2, checker);
+    check_step(picture, script, strip, digit, top + NSA_ROW, 1, checker);
+    check_step(picture, script, strip, digit, top + NSR_ROW, 2, checker);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: strip_check PICTURE SCRIPT ADAPTER_LOG\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: strip_check PICTURE SCRIPT ADAPTER_LOG [FIRST]\n");
         return 2;
     }
-    Picture picture;
+    BmpPicture picture;
     fake_dial::DialScript script{};
-    if (!read_picture(argv[1], &picture) || picture.width != 1400 || picture.height != 1600) {
+    if (!read_bmp_picture(argv[1], &picture) || picture.width != 1400 || picture.height != 1600) {
         std::printf("%s is not a 24-bit picture of 1400 x 1600\n", argv[1]);
         return 1;
     }
-    if (!fake_dial::parse_dial_script(argv[2], &script) || script.digit_count < 1 || script.digit_count > 10) {
-        std::printf("the script is not one of 1 to 10 digits: %s\n", argv[2]);
+    // FIRST: the script's digit (1..) in the picture's first strip; the picture holds it and the following ones.
+    const int first = argc == 5 ? std::atoi(argv[4]) : 1;
+    if (!fake_dial::parse_dial_script(argv[2], &script) || first < 1 || script.digit_count - first + 1 < 1 ||
+        script.digit_count - first + 1 > 10) {
+        std::printf("the script does not give 1 to 10 digits from digit %d: %s\n", first, argv[2]);
         return 2;
     }
     static Lateness lateness;
@@ -196,11 +167,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     Checker checker{lateness};
-    for (int strip = 1; strip <= script.digit_count; ++strip) check_strip(picture, script, strip, &checker);
+    const int strips = script.digit_count - first + 1;
+    for (int strip = 1; strip <= strips; ++strip) check_strip(picture, script, strip, first - 1 + strip - 1, &checker);
     // Below the last strip the picture stays black.
-    const int below = script.digit_count * STRIP_PITCH;
-    if (below < picture.height && !picture.black(700, below + 20)) checker.fail(script.digit_count + 1, "is not black");
-    std::printf("strips checked: %d, largest error %d ms, largest allowed by the sampling %d ms, failures %d\n",
-                script.digit_count, checker.largest_error, checker.largest_allowed, checker.failures);
+    const int below = strips * STRIP_PITCH;
+    if (below < picture.height && !picture.black(700, below + 20)) checker.fail(strips + 1, "is not black");
+    std::printf("strips checked: %d, largest error %d ms, largest allowed by the sampling %d ms, failures %d\n", strips,
+                checker.largest_error, checker.largest_allowed, checker.failures);
     return checker.failures == 0 ? 0 : 1;
 }

@@ -49,9 +49,12 @@ start_session() {
 
 # The masking, run as `sh -c` in a private mount namespace: every device the
 # COM names map to gets /dev/null bound over it, so no test touches a real
-# port. A failed bind stops the run; before the program starts, every masked
+# port. A test may mount file systems there first (a full disk, a read-only
+# one), which no other process sees. A failed bind stops the run; before the program starts, every masked
 # node must be the null device (character device 1,3).
 MASK_AND_RUN='
+# Mounts a test asks for (WP_TEST_MOUNTS: shell commands), private to the program.
+if [ -n "${WP_TEST_MOUNTS:-}" ]; then sh -c "$WP_TEST_MOUNTS" || { echo "masking: the test mounts failed" >&2; exit 92; }; fi
 for d in /dev/ttyS* /dev/ttyUSB* /dev/ttyACM*; do
   [ -e "$d" ] || continue
   mount --bind /dev/null "$d" || { echo "masking: mount --bind over $d failed" >&2; exit 90; }

@@ -119,6 +119,7 @@ int32_t write_palette_picture(const char* file_name, const Source& s, const BmpG
 
 int32_t write_bmp(const char* file_name, const uint8_t* pixels, int32_t stride, int32_t width, int32_t height,
                   int32_t source_depth, int32_t layout, int32_t option, int32_t depth) {
+    begin_save_attempt();
     BmpGeometry geometry;
     if (!bmp_geometry(width, height, depth, &geometry)) return 0;  // nothing touched
     if (!file_name || !*file_name || !pixels || (source_depth != 24 && source_depth != 32)) return 0;

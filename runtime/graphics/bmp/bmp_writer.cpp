@@ -2,6 +2,7 @@
 // encoder of the encoder list.
 #include <cstring>
 
+#include "runtime/graphics/bmp/output_file.h"
 #include "runtime/graphics/bmp/scratch_buffer.h"
 #include "runtime/graphics/bmp_writer.h"
 #include "runtime/graphics/images/image_library.h"
@@ -42,6 +43,7 @@ int32_t save_image_bmp(int32_t number, const char* file_name) {
 }
 
 int32_t save_image(int32_t number, const char* file_name, uint32_t format, int32_t option, int32_t depth) {
+    begin_save_attempt();
     if (!file_name || !*file_name) return 0;
     const ImageRecord* record = image_record(number);
     if (!record || image_kind(record->handle) != IMAGE_KIND_BITMAP) return 0;  // icons cannot be saved

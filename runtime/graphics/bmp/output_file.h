@@ -2,7 +2,8 @@
 // builds it under a temporary name; finish() gives it its name only when
 // every write went through, and any failure (create, a short write, the
 // final flush or rename) leaves neither a partial file nor a changed old
-// one. A file left unfinished is discarded when the object goes.
+// one. A file left unfinished is discarded when the object goes. The
+// outcome, and for a failure its cause, becomes last_save_failure().
 #pragma once
 #include <cstddef>
 
@@ -18,6 +19,10 @@ public:
     bool finish();                              // true only if everything reached the file under its name
 
 private:
+    void fail();   // notes the cause (errno) of the first failure
+
     int file_;
     bool failed_ = false;
 };
+
+void begin_save_attempt();   // a save begins: its failure is SAVE_FAILED_OTHER until an OutputFile tells better

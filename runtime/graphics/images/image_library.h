@@ -23,6 +23,7 @@ struct ImageLibraryState {
     const ImageDecoder* decoders[IMAGE_MAX_DECODERS];
     int32_t encoder_count;
     const ImageEncoder* encoders[IMAGE_MAX_ENCODERS];
+    int32_t save_failure;           // SAVE_FAILED_* of the last save
 };
 
 ImageLibraryState* image_library();  // null while the runtime is stopped

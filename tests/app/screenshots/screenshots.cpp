@@ -5,12 +5,15 @@
 // machine, and shows and prints the report and saves its values as CSV; a
 // third dials 120 digits and prints their report on several pages; a
 // fourth adjusts a slow dial over 200 digits and shows the session's trend;
-// a fifth shows the window, the report and a help page in English.
+// a fifth adjusts a dial in ten stretches; a sixth shows the window, the
+// report and a help page in English.
 // Usage: app_screenshots <folder>.
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/shell/app_state.h"
 #include "tests/app/program_run.h"
@@ -80,6 +83,7 @@ int series_report(const std::string& folder) {
     run.at(end + 100, [&] { grab(folder + "/report.png"); });
     run.click_at(end + 150, GADGET_PRINT);
     run.dialogs.answer_message(platform::ANSWER_OK);  // the port found at start
+    std::filesystem::remove(folder + "/series.csv");   // a file of an earlier run would be asked about first
     run.dialogs.answer_file(folder + "/series.csv", 1).answer_message(platform::ANSWER_OK);
     run.click_at(end + 180, GADGET_SAVE);
     run.click_at(end + 200, GADGET_END);
@@ -119,6 +123,49 @@ int adjusting_session(const std::string& folder) {
     const uint32_t end = 2000 + dial.end_ms();
     run.click_at(end, GADGET_START_TOGGLE);
     run.at(end + 100, [&] { grab(folder + "/trend.png"); });
+    run.click_at(end + 150, GADGET_PRINT);
+    run.click_at(end + 200, GADGET_END);
+    return run.run();
+}
+
+// An evening's adjusting in ten stretches, short and long, one of a single
+// digit: "Justiert" between most, the test off and on between two; shown
+// in the window and printed on its page.
+int ten_stretches(const std::string& folder) {
+    ProgramRun run;
+    SimDial dial;
+    dial.start_at(run.start_reading() + 2000);
+    const int lengths[10] = {6, 4, 1, 8, 3, 5, 2, 7, 4, 6};
+    std::vector<uint32_t> marks, restarts;
+    for (int s = 0; s < 10; ++s) {
+        for (int i = 0; i < lengths[s]; ++i) {
+            DialTiming timing;
+            const uint32_t period = 119 - uint32_t(2 * s) + uint32_t((i * 7) % 5) - 2;
+            timing.make_ms = period * (s < 6 ? 33 : 38) / 100 + uint32_t(i % 2), timing.break_ms = period - timing.make_ms;
+            dial.digit(i % 9 + 2 == 10 ? 0 : i % 9 + 2, timing).pause(500);
+        }
+        if (s == 9) break;
+        if (s == 4) {
+            restarts.push_back(2000 + dial.end_ms());
+            dial.pause(1500);
+        } else {
+            marks.push_back(2000 + dial.end_ms() - 200);
+        }
+    }
+    run.sim.serial.add_port("COM5");
+    run.sim.serial.attach_dial("COM5", &dial);
+    run.printer.answer_print(folder + "/print-trend-ten-stretches.pdf");
+    run.click_at(1000, GADGET_START_TOGGLE);
+    run.click_at(1100, GADGET_TREND);
+    for (uint32_t at : marks) run.click_at(at, GADGET_MARK);
+    for (uint32_t at : restarts) {
+        run.click_at(at + 200, GADGET_START_TOGGLE);
+        run.click_at(at + 700, GADGET_START_TOGGLE);
+        run.click_at(at + 900, GADGET_TREND);
+    }
+    const uint32_t end = 2000 + dial.end_ms();
+    run.click_at(end, GADGET_START_TOGGLE);
+    run.at(end + 100, [&] { grab(folder + "/trend-ten-stretches.png"); });
     run.click_at(end + 150, GADGET_PRINT);
     run.click_at(end + 200, GADGET_END);
     return run.run();
@@ -186,7 +233,7 @@ int main(int argc, char** argv) {
     const int strips = strips_and_help(folder);
     const int report = series_report(folder);
     const int long_report = long_series(folder);
-    const int trend = adjusting_session(folder);
+    const int trend = adjusting_session(folder) | ten_stretches(folder);
     const int english = in_english(folder);
     return strips != 0 ? strips : report != 0 ? report : long_report != 0 ? long_report : trend != 0 ? trend : english;
 }

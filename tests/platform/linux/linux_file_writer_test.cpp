@@ -31,9 +31,9 @@ std::set<std::string> names_in(const std::string& folder) {
     return names;
 }
 
-// A flush that fails as fsync does on a full disk or an I/O error.
+// A flush that fails as fsync does on a full disk.
 int failing_flush(int) {
-    errno = EIO;
+    errno = ENOSPC;
     return -1;
 }
 
@@ -72,10 +72,21 @@ TEST_F(LinuxFileWriterTest, RefusesEveryPathThatIsNotARegularFile) {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, dir_.path().c_str(), IN_OPEN | IN_CREATE), 0);
-    for (const char* name : {"pipe", "null", "folder", "folder-link", "dangling", "folder/"})
-        EXPECT_EQ(writer_.create(at(name).c_str()), -1) << name;
-    EXPECT_EQ(writer_.create(at("no such folder/picture.bmp").c_str()), -1);
+    // errno tells the user why: a folder by its name, anything else not a file, no folder at all.
+    const struct {
+        const char* name;
+        int error;
+    } refused[] = {{"pipe", EINVAL},     {"null", EINVAL},    {"folder", EISDIR},
+                   {"folder-link", EISDIR}, {"dangling", EINVAL}, {"folder/", EISDIR},
+                   {"no such folder/picture.bmp", ENOENT}};
+    for (const auto& r : refused) {
+        errno = 0;
+        EXPECT_EQ(writer_.create(at(r.name).c_str()), -1) << r.name;
+        EXPECT_EQ(errno, r.error) << r.name;
+    }
+    errno = 0;
     EXPECT_EQ(writer_.create(""), -1);
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(writer_.create(nullptr), -1);
     alignas(inotify_event) char buffer[4096];
     EXPECT_LE(read(watch, buffer, sizeof buffer), 0) << "something in the folder was opened or made";
@@ -135,7 +146,9 @@ TEST_F(LinuxFileWriterTest, AFailedRenameLeavesNoTemporaryFile) {
     ASSERT_TRUE(writer_.write(file, "picture", 7));
     fs::create_directory(at("strip.bmp"));
     fs::create_directory(at("strip.bmp/inside"));
+    errno = 0;
     EXPECT_FALSE(writer_.commit(file));
+    EXPECT_EQ(errno, EISDIR) << "the rename's cause, not the clean-up's";
     EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{"strip.bmp"});
     EXPECT_TRUE(fs::is_directory(at("strip.bmp/inside")));
 }
@@ -147,10 +160,11 @@ TEST_F(LinuxFileWriterTest, AFailedFlushOrCloseKeepsTheOldFileAndLeavesNoTempora
     struct Case {
         const char* name;
         LinuxFileWriter::FileCall flush, close;
+        int error;   // the first failure's errno, which says why
     };
     const std::string old_bytes("BM\0old\xffpicture", 14);
-    for (const Case& c : {Case{"flush fails", failing_flush, ::close}, Case{"close fails", ::fsync, failing_close},
-                          Case{"both fail", failing_flush, failing_close}}) {
+    for (const Case& c : {Case{"flush fails", failing_flush, ::close, ENOSPC}, Case{"close fails", ::fsync, failing_close, EIO},
+                          Case{"both fail", failing_flush, failing_close, ENOSPC}}) {
         for (bool old_file : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (old_file ? ", over a file" : ", new file"));
             fs::remove(at("strip.bmp"));
@@ -163,7 +177,9 @@ TEST_F(LinuxFileWriterTest, AFailedFlushOrCloseKeepsTheOldFileAndLeavesNoTempora
             const int file = writer.create(at("strip.bmp").c_str());
             ASSERT_GE(file, 0);
             ASSERT_TRUE(writer.write(file, "new picture", 11));
+            errno = 0;
             EXPECT_FALSE(writer.commit(file));
+            EXPECT_EQ(errno, c.error);
             EXPECT_EQ(::fcntl(file, F_GETFD), -1) << "the temporary file is still open";
             EXPECT_EQ(names_in(dir_.path()), old_file ? std::set<std::string>{"strip.bmp"} : std::set<std::string>{});
             if (!old_file) continue;
@@ -184,4 +200,26 @@ TEST_F(LinuxFileWriterTest, AWriterThatGoesDiscardsWhatWasNotCommitted) {
 }
 
 }  // namespace
+
+
+// What a save would meet at a path: the program asks before replacing a
+// file, and refuses a folder or a device without asking.
+TEST_F(LinuxFileWriterTest, TheTargetOfAPathIsNoneAFileOrSomethingElse) {
+    ASSERT_TRUE(save("strip.bmp", "picture"));
+    fs::create_symlink("strip.bmp", at("link.bmp"));
+    fs::create_directory(at("folder"));
+    fs::create_symlink(at("nowhere"), at("dangling"));
+    const struct {
+        std::string path;
+        FileTarget target;
+    } cases[] = {
+        {at("strip.bmp"), FileTarget::REGULAR_FILE}, {at("link.bmp"), FileTarget::REGULAR_FILE},
+        {at("new.bmp"), FileTarget::NONE},           {at("dangling"), FileTarget::NONE},
+        {at("folder"), FileTarget::OTHER},           {"/dev/null", FileTarget::OTHER},
+        {"", FileTarget::NONE},
+    };
+    for (const auto& c : cases) EXPECT_EQ(file_target(c.path.c_str()), c.target) << c.path;
+    EXPECT_EQ(file_target(nullptr), FileTarget::NONE);
+}
+
 }  // namespace platform
