@@ -11,7 +11,6 @@ namespace {
 
 int32_t since(int32_t reading, int32_t now) { return int32_t(uint32_t(now) - uint32_t(reading)); }
 
-bool digit_in_progress() { return app.nsi_edges > 0 && app.digit_evaluated == 0; }
 
 void reset_digit() {
     app.nsi_edges = 0;
@@ -56,6 +55,15 @@ void start_nsr_log() {
     if (app.nsr_edges <= 1) return;
     app.nsr_log[0] = app.nsr_log[app.nsr_edges - 1];
     app.nsr_edges = 1;
+}
+
+// Nothing dialled, evaluated, or quiet for as long as a digit takes to end
+// and not held by a contact: a digit that was too short to evaluate (a
+// flicker) is over too, and the next edge belongs to the next digit.
+bool digit_over(int32_t now) {
+    if (app.nsi_edges == 0 || app.digit_evaluated == 1) return true;
+    const int32_t quiet = since(app.last_nsi_edge_ms, now);
+    return quiet > quiet_limit(DIGIT_COMPLETE_MS) && !held_off_normal(quiet);
 }
 
 // A new digit from an nsa edge or an nsi opening: nsr may have switched for
@@ -133,12 +141,12 @@ void silence_reset(int32_t now) {
     if (app.nsi_edges < 4 && !one_pulse_digit() && quiet > short_limit) reset_digit();
 }
 
-// nsa closing once a digit is over (nothing dialled yet, or evaluated) is
-// the wind-up of the next digit. Inside a digit's train every edge is kept
-// and nothing resets: a late nsa or one that flickers is named on the digit
-// it belongs to.
+// nsa closing once a digit is over (nothing dialled yet, evaluated, or too
+// short to evaluate and quiet since) is the wind-up of the next digit.
+// Inside a digit's train every edge is kept and nothing resets: a late nsa
+// or one that flickers is named on the digit it belongs to.
 void take_nsa_edge(int32_t closed, int32_t at) {
-    if (closed == 1 && app.nsa_edges >= 2 && !digit_in_progress()) begin_new_digit();
+    if (closed == 1 && app.nsa_edges >= 2 && digit_over(at)) begin_new_digit();
     add_contact_edge(app.nsa_log, &app.nsa_edges, NSA_LOG_ENTRIES, at);
     show_image(GADGET_CONTACT_LAMP_NSA, closed == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
     app.nsa_closed = closed;
@@ -163,10 +171,11 @@ void take_nsr_edge(int32_t closed, int32_t at) {
 // so a digit records at most 30 edges; later ones are counted, keep the
 // digit open and only move the contact lamp.
 void take_nsi_edge(int32_t closed, int32_t at) {
+    const bool over = digit_over(at);
     app.last_nsi_edge_ms = at;
     app.nsi_closed = closed;
     show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + closed);
-    if (app.digit_evaluated == 1) {
+    if (app.nsi_edges > 0 && over) {
         if (closed == 1) return;
         begin_new_digit();
     }

@@ -240,6 +240,15 @@ const std::vector<Script> SCRIPTS = {
      [](SimDial& d) { d.pulses(zero_with_a_long_make()).pause(BETWEEN_DIGITS_MS); }, {{"10 = 0", "Impulszug stockt"}}},
     {"a make of 130 ms inside a 0, nsr alone keeps it", DIAL_WIRED_NSI | DIAL_WIRED_NSR,
      [](SimDial& d) { d.pulses(zero_with_a_long_make()).pause(BETWEEN_DIGITS_MS); }, {{"10 = 0", "Impulszug stockt"}}},
+    // A flicker too short for a pulse, with nsa at rest, is forgotten: the
+    // next digit begins whether nsa winds it up or comes late.
+    {"an nsi flicker of 5 ms at rest, then a digit", DIAL_WIRED_ALL,
+     [](SimDial& d) {
+         d.set_contact(DIAL_NSI, 0).pause(5).set_contact(DIAL_NSI, 1).pause(800).digit(3).pause(BETWEEN_DIGITS_MS);
+         d.set_contact(DIAL_NSI, 0).pause(5).set_contact(DIAL_NSI, 1).pause(800);
+         d.digit(4, with(&DialTiming::nsa_late_ms, 30)).pause(BETWEEN_DIGITS_MS);
+     },
+     {{"3 = 3", "in Toleranz"}, {"4 = 4", "nsa schaltet zu spät"}}},
     {"a digit of one pulse", DIAL_WIRED_ALL, [](SimDial& d) { d.digit(1).pause(BETWEEN_DIGITS_MS); },
      {{"1 = 1", "ein Impuls: keine Periode zu beurteilen"}}},
     // A slow dial: 60 ms open, 95 ms closed: makes the silence reset must not cut.
