@@ -1,0 +1,81 @@
+// The sound input: finds a dial's contact edges in the samples of a sound
+// card's input or of a recording, timed to the sample.
+//
+// The input is AC-coupled: a contact's step arrives as a spike that decays
+// with a time constant of about 2 to 50 ms, of either polarity, at a level
+// that depends on the card, with white noise, mains hum and its harmonics,
+// and perhaps clipped. The finder measures the step at every sample against
+// a straight line through its surroundings (which takes out hum and the
+// decay), keeps the noise of that measure, learns the steps' height and
+// polarity from the first pulses (nsi is closed at rest, so its first edge
+// after a quiet spell is an opening), and from then on reports each step of
+// about the learned height as an edge, its position from the share of the
+// step in the samples around it. What it cannot vouch for it does not
+// report: it says why in the channel's state and marks the stretch as
+// doubtful.
+//
+// Signal-to-noise ratio, as this code and its tests use it: the height of a
+// contact's step at the input against the RMS of the white noise on the
+// input, 20 log10(step / noise RMS). At 20 dB and above, edges lie within
+// 0.1 ms of the true ones; where the steps stand too little above the noise
+// to be told from it, the state says "too noisy" and no edge is reported.
+//
+// Samples arrive in blocks of any size with the index of their first frame;
+// the finder holds its state across blocks, and the edges are the same
+// whatever the block sizes. It allocates nothing and reads no clock.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+enum SoundInputState {
+    SOUND_LEARNING,   // no pulses seen yet: level and polarity unknown
+    SOUND_READY,      // level and polarity learned: edges are reported
+    SOUND_SILENT,     // almost nothing on the input (below -60 dB of full scale): not wired, or the capture muted
+    SOUND_CLIPPED,    // a quarter or more of the samples at the converter's limits: too loud to time
+    SOUND_NOISY,      // the steps stand too little above the noise to be told from it
+};
+
+enum SoundSampleFormat { SOUND_FLOAT, SOUND_INT16, SOUND_INT32 };
+
+// One block of interleaved samples; floats in full scale (±1), integers over their whole range.
+struct SoundBlock {
+    const void* samples;
+    SoundSampleFormat format;
+    size_t frames;
+    int64_t first_frame;   // index of the block's first frame since the input started; a jump is a gap
+};
+
+struct EdgeFinderSetup {
+    uint32_t rate_hz;            // 44100 to 192000
+    int channels;                // 1 or 2
+    int rest_level[2] = {1, 1};  // each channel's contact level at rest: nsi and nsr 1, nsa 0
+};
+
+struct SoundEdge {
+    int channel;
+    int level;        // the contact's level after the edge: 1 closed
+    int64_t frame;    // the edge lies in this frame's period ...
+    float fraction;   // ... this far into it (0 to 1)
+};
+
+// The finder's data: plain, of a fixed size, kept by the caller (in AppState,
+// say); only the operations below touch its fields.
+#include "app/sound/edge_finder_state.h"
+
+struct SoundChannelStatus {
+    SoundInputState state;
+    float step_db;           // learned step against the noise (while learning: the largest step seen), in dB
+    float peak_dbfs;         // the largest sample of the last half second, in dB of full scale
+    float clipped_share;     // share of the last half second's samples at the converter's limits
+};
+
+bool start_edge_finder(EdgeFinder* finder, const EdgeFinderSetup& setup);   // false for a setup outside the limits
+void feed_edge_finder(EdgeFinder* finder, const SoundBlock& block);          // examines a block; found edges wait to be taken
+void finish_edge_finder(EdgeFinder* finder);                                // the input has ended: steps still held are judged
+bool take_sound_edge(EdgeFinder* finder, SoundEdge* edge);                  // the next found edge; false when none waits
+SoundChannelStatus sound_channel_status(const EdgeFinder* finder, int channel);   // state and level figures of a channel
+int64_t sound_settled_frame(const EdgeFinder* finder);   // every edge before this frame has been found (or dismissed)
+// True when a stretch of the frames from..to (inclusive) of a channel was doubtful: an edge dismissed, the input too noisy or clipped, a gap.
+bool sound_doubt_between(const EdgeFinder* finder, int channel, int64_t from, int64_t to);
+double sound_edge_ms(const SoundEdge& edge, uint32_t rate_hz);   // the edge's time in ms after frame 0
+const char* sound_state_name(SoundInputState state);            // "learning", "ready", ... for logs and tests
