@@ -18,11 +18,15 @@ float sample_of(const SoundBlock& block, size_t index) {
     return static_cast<const float*>(block.samples)[index];
 }
 
-// After a gap the measure starts afresh; the noise and what was learned stay,
-// but a new digit must again begin after a quiet spell seen whole.
+// After a gap the measure starts afresh; the noise and what was learned
+// stay. Before the input began the dial may have rested: a step 150 ms in
+// counts as after a quiet spell, whatever the contact. (Had the input begun
+// inside a digit, its steps are odd and teach nothing, or begin with nsi
+// opening, which teaches the right polarity: that digit is incomplete.)
 void start_at(EdgeFinder* f, int64_t frame) {
     f->started_frame = frame;
-    for (int c = 0; c < f->channels; ++c) f->channel[c].last_step_frame = frame;
+    for (int c = 0; c < f->channels; ++c)
+        f->channel[c].last_step_frame = frame + frames_of_ms(f, NSI_QUIET_MS) - f->channel[c].quiet_frames;
 }
 
 void note_gap(EdgeFinder* f, int64_t first) {
@@ -41,7 +45,7 @@ bool start_edge_finder(EdgeFinder* finder, const EdgeFinderSetup& setup) {
         setup.channels > SOUND_MAX_CHANNELS)
         return false;
     for (int c = 0; c < setup.channels; ++c)
-        if (setup.rest_level[c] != 0 && setup.rest_level[c] != 1) return false;
+        if (setup.contact[c] < SOUND_NSI || setup.contact[c] > SOUND_NSR) return false;
     *finder = EdgeFinder{};
     finder->rate_hz = setup.rate_hz;
     finder->channels = setup.channels;
@@ -52,7 +56,8 @@ bool start_edge_finder(EdgeFinder* finder, const EdgeFinderSetup& setup) {
     finder->measure_norm = w / 2 * (w * w - 1) / (4 * w * w - 1);
     for (int c = 0; c < setup.channels; ++c) {
         SoundChannel& ch = finder->channel[c];
-        ch.rest_level = ch.contact_level = setup.rest_level[c];
+        ch.rest_level = ch.contact_level = setup.contact[c] == SOUND_NSA ? 0 : 1;
+        ch.quiet_frames = frames_of_ms(finder, setup.contact[c] == SOUND_NSI ? NSI_QUIET_MS : NSA_NSR_QUIET_MS);
         ch.state = SOUND_LEARNING;
         ch.forgotten_until = LONG_AGO;
         std::fill(ch.weak_frames, ch.weak_frames + SOUND_WEAK, LONG_AGO);
@@ -82,6 +87,7 @@ void finish_edge_finder(EdgeFinder* finder) {
     for (int c = 0; c < finder->channels; ++c) {
         if (finder->channel[c].in_run) end_run(finder, c);
         release_all_held(finder, c);
+        settle_digit(finder, c, std::numeric_limits<int64_t>::max() / 2);   // the end is quiet for ever
     }
 }
 
@@ -102,15 +108,13 @@ bool take_sound_edge(EdgeFinder* finder, SoundEdge* edge) {
     return true;
 }
 
-int64_t sound_settled_frame(const EdgeFinder* finder) {
-    if (!finder || !finder->fed) return 0;
+int64_t sound_settled_frame(const EdgeFinder* finder, int channel) {
+    if (!finder || !finder->fed || channel < 0 || channel >= finder->channels) return 0;
+    const SoundChannel& ch = finder->channel[channel];
     int64_t settled = finder->next_frame - finder->window + 1 - STEP_INNER;
-    for (int c = 0; c < finder->channels; ++c) {
-        const SoundChannel& ch = finder->channel[c];
-        if (ch.in_run) settled = std::min(settled, ch.run_start_frame - STEP_INNER);
-        if (ch.held_count > 0) settled = std::min(settled, ch.held[0].frame);
-        if (!ch.learned && ch.pending_count > 0) settled = std::min(settled, ch.pending[0].frame);
-    }
+    if (ch.in_run) settled = std::min(settled, ch.run_start_frame - STEP_INNER);
+    if (ch.held_count > 0) settled = std::min(settled, ch.held[0].frame);
+    if (ch.pending_count > 0) settled = std::min(settled, ch.pending[0].frame);
     return settled;
 }
 

@@ -18,9 +18,13 @@ constexpr float SILENT_PEAK = 0.001f;   // -60 dB of full scale
 constexpr float CLIPPED_LIMIT = 0.25f;  // share of samples at the limits from which steps cannot be trusted
 
 // Steps against the measure's noise (its RMS). Gaussian noise passes 6 times
-// its RMS about once in 500 million frames; a step to learn from stands 10
-// times above it; learned steps must stand 8 times above it to be timed, so
-// that the acceptance at half their height keeps 4 times the noise both ways.
+// its RMS about once in 500 million frames, so once learned, steps are looked
+// for from there; a step to learn from stands 10 times above it; learned
+// steps must stand 8 times above it to be timed, so that the acceptance at
+// half their height keeps 4 times the noise both ways. While learning, runs
+// from 4.5 times the noise are counted: noise alone passes that about once in
+// 3 seconds (measured), a dial too faint to time many times a second.
+constexpr float FAINT_RATIO = 4.5f;
 constexpr float SEEN_RATIO = 6;
 constexpr float LEARN_RATIO = 10;
 constexpr float READY_RATIO = 8;
@@ -28,13 +32,14 @@ constexpr float ACCEPT_SHARE = 0.5f;    // an edge is a step of at least half th
 constexpr float FOLLOW_SHARE = 0.25f;   // smaller steps than this, once learned, are noise, not doubt
 
 constexpr int MIN_HISTORY = 5;          // stretches of noise known before steps are looked for
-constexpr double QUIET_MS = 150;        // longer than any break or make: a step after it starts a digit
-constexpr double PAIR_MIN_MS = 10;      // the first two steps learned from: a break, or nsa/nsr's run
-constexpr double PAIR_MAX_MS = 2000;
-constexpr float PAIR_RATIO = 2;         // their heights within this factor of each other
-constexpr double PENDING_MAX_MS = 4000; // a step held longer cannot start a pair any more
+// Quiet spells that part digits: longer than any break or make of nsi, and
+// than the whole run of nsa and nsr through a digit of ten slow pulses.
+constexpr double NSI_QUIET_MS = 150;
+constexpr double NSA_NSR_QUIET_MS = 2000;
+constexpr float GROUP_RATIO = 2;        // the heights of a digit's steps learned from, within this factor
+constexpr float NOISE_SHARE = 0.5f;     // fainter steps in that digit must stay below this share of them
 constexpr int DISMISSED_TO_RELEARN = 4; // steps in a row that fit no edge: the level has changed
-constexpr int WEAK_FOR_NOISY = SOUND_WEAK;   // weak steps within WEAK_WINDOW_MS while learning: too noisy
+constexpr int WEAK_FOR_NOISY = SOUND_WEAK;   // steps too small to learn from, within WEAK_WINDOW_MS: too noisy
 constexpr double WEAK_WINDOW_MS = 2000;
 
 inline int64_t frames_of_ms(const EdgeFinder* f, double ms) { return int64_t(ms * f->rate_hz / 1000.0); }
@@ -58,7 +63,7 @@ void end_run(EdgeFinder* f, int c);                                         // s
 void release_all_held(EdgeFinder* f, int c);                                // step_runs.cpp
 double step_position(const SoundChannel& ch, int64_t peak);                 // edge_position.cpp
 void take_candidate(EdgeFinder* f, int c, SoundCandidate step);             // learning.cpp
-void forget_old_pending(EdgeFinder* f, int c, int64_t now);                 // learning.cpp
+void settle_digit(EdgeFinder* f, int c, int64_t now);                       // learning.cpp: after a quiet spell
 void close_stretch(EdgeFinder* f, int c, int64_t last_frame);               // stretches.cpp
 void rejudge(SoundChannel& ch);                                             // stretches.cpp: the state from the last figures
 void add_doubt(EdgeFinder* f, int c, int64_t from, int64_t to);             // doubts.cpp

@@ -12,7 +12,7 @@ constexpr int SOUND_LEVELS = 8;          // heights of the last accepted steps
 constexpr int SOUND_DOUBTS = 16;         // doubtful stretches remembered
 constexpr int SOUND_EDGE_QUEUE = 256;    // found edges not yet taken
 constexpr int SOUND_HELD = 4;            // steps held until the measure's side lobes around them have passed
-constexpr int SOUND_WEAK = 3;            // steps too small to learn from, that make an input too noisy
+constexpr int SOUND_WEAK = 6;            // steps too small to learn from, that make an input too noisy
 
 // A step the measure found: where, which way, how high.
 struct SoundCandidate {
@@ -22,6 +22,7 @@ struct SoundCandidate {
     int sign;             // +1 the input stepped up
     float height;         // in full scale
     bool after_quiet;     // no step in the quiet time before it
+    bool faint;           // too small to learn from
 };
 
 struct SoundDoubt {
@@ -62,6 +63,7 @@ struct SoundChannel {
 
     bool learned;
     int rest_level, contact_level;
+    int64_t quiet_frames;                 // no step for this long: a digit has ended
     int rising_level;                     // the level after a step up
     float levels[SOUND_LEVELS];
     int level_count, level_next;

@@ -1,10 +1,14 @@
 // From steps to edges. Until a channel's level and polarity are known, its
-// steps wait; the first two steps of about equal height and opposite sign,
-// the first after a quiet spell and the second 10 ms to 2 s later, teach
-// both: the first takes the contact away from rest (nsi opens, nsa closes,
-// nsr opens). Then every step is an edge if it is about as high as the
-// learned ones and takes the contact to the other level; any other step is
-// dismissed as doubt, never guessed into an edge.
+// steps wait; a whole digit teaches both: the steps between two quiet spells
+// that are high enough to learn from, even in number, alternating, about
+// equally high, the first taking the contact away from rest (nsi opens, nsa
+// closes, nsr opens). Fainter steps among them must be far smaller, noise; a
+// digit with a step that only just missed, or whose first step was lost (it
+// is odd then), teaches nothing, so the polarity is never learned the wrong
+// way round. Then every step is an
+// edge if it is about as high as the learned ones and takes the contact to
+// the other level; any other step is dismissed as doubt, never guessed into
+// an edge.
 #include <algorithm>
 #include <cmath>
 
@@ -52,64 +56,84 @@ void classify(EdgeFinder* f, int c, const SoundCandidate& step) {
     else queue_edge(f, c, level, step);
 }
 
-bool pair_fits(const EdgeFinder* f, const SoundCandidate& a, const SoundCandidate& b) {
-    const double spacing_ms = (double(b.frame - a.frame) + b.fraction - a.fraction) * 1000.0 / f->rate_hz;
-    return a.after_quiet && a.sign != b.sign && spacing_ms >= PAIR_MIN_MS && spacing_ms <= PAIR_MAX_MS &&
-           std::max(a.height, b.height) <= PAIR_RATIO * std::min(a.height, b.height);
+bool digit_teaches(const SoundChannel& ch) {
+    if (ch.state == SOUND_NOISY || ch.state == SOUND_CLIPPED) return false;
+    int count = 0, last_sign = 0;
+    float lowest = 0, highest = 0, faint = 0;
+    for (int i = 0; i < ch.pending_count; ++i) {
+        const SoundCandidate& step = ch.pending[i];
+        if (step.faint) {
+            faint = std::max(faint, step.height);
+            continue;
+        }
+        if ((count == 0 && !step.after_quiet) || step.sign == last_sign) return false;
+        lowest = count == 0 ? step.height : std::min(lowest, step.height);
+        highest = std::max(highest, step.height);
+        last_sign = step.sign;
+        ++count;
+    }
+    return count >= 2 && count % 2 == 0 && highest <= GROUP_RATIO * lowest && faint < NOISE_SHARE * lowest;
 }
 
-void drop_first_pending(EdgeFinder* f, int c) {
+// The waiting digit teaches level and polarity; then its steps are classified.
+void learn(EdgeFinder* f, int c) {
     SoundChannel& ch = f->channel[c];
-    dismiss(f, c, ch.pending[0]);
-    std::copy(ch.pending + 1, ch.pending + ch.pending_count, ch.pending);
-    --ch.pending_count;
-}
-
-// The pair at first teaches level and polarity; the waiting steps from there on are classified.
-void learn(EdgeFinder* f, int c, int first) {
-    SoundChannel& ch = f->channel[c];
-    for (int i = 0; i < first; ++i) drop_first_pending(f, c);
     const int away = 1 - ch.rest_level;
-    ch.rising_level = ch.pending[0].sign > 0 ? away : 1 - away;
+    const SoundCandidate* first = std::find_if(ch.pending, ch.pending + ch.pending_count,
+                                               [](const SoundCandidate& step) { return !step.faint; });
+    ch.rising_level = first->sign > 0 ? away : 1 - away;
     ch.contact_level = ch.rest_level;
     ch.learned = true;
     ch.dismissed_in_row = 0;
-    note_level(ch, ch.pending[0].height);
-    note_level(ch, ch.pending[1].height);
+    for (int i = 0; i < ch.pending_count; ++i)
+        if (!ch.pending[i].faint) note_level(ch, ch.pending[i].height);
     rejudge(ch);
-    SoundCandidate waiting[SOUND_PENDING];
+    // What the learned threshold would not have looked at goes unremarked.
+    const float threshold = std::max(SEEN_RATIO * ch.noise, FOLLOW_SHARE * ch.level);
     const int count = ch.pending_count;
-    std::copy(ch.pending, ch.pending + count, waiting);
     ch.pending_count = 0;
-    for (int i = 0; i < count; ++i) classify(f, c, waiting[i]);
+    for (int i = 0; i < count; ++i)
+        if (ch.pending[i].height >= threshold) classify(f, c, ch.pending[i]);
+}
+
+void dismiss_pending(EdgeFinder* f, int c) {
+    SoundChannel& ch = f->channel[c];
+    for (int i = 0; i < ch.pending_count; ++i) dismiss(f, c, ch.pending[i]);
+    ch.pending_count = 0;
 }
 
 }  // namespace
 
+// While learning, a faint step waits with the others (the digit's check
+// needs it) but does not end the quiet before a digit: it may be noise.
 void take_candidate(EdgeFinder* f, int c, SoundCandidate step) {
     SoundChannel& ch = f->channel[c];
-    step.after_quiet = step.frame - ch.last_step_frame >= frames_of_ms(f, QUIET_MS);
-    ch.last_step_frame = step.frame;
+    step.faint = !ch.learned && step.height < LEARN_RATIO * ch.noise;
+    if (!step.faint) {
+        step.after_quiet = step.frame - ch.last_step_frame >= ch.quiet_frames;
+        ch.last_step_frame = step.frame;
+    }
     if (ch.learned) {
         classify(f, c, step);
         return;
     }
-    if (step.height > ch.largest_recent) {
+    if (step.faint) {
+        std::copy_backward(ch.weak_frames, ch.weak_frames + WEAK_FOR_NOISY - 1, ch.weak_frames + WEAK_FOR_NOISY);
+        ch.weak_frames[0] = step.frame;
+    } else if (step.height > ch.largest_recent) {
         ch.largest_recent = step.height;
         ch.largest_frame = step.frame;
     }
-    if (step.height < LEARN_RATIO * ch.noise) {
-        std::copy_backward(ch.weak_frames, ch.weak_frames + WEAK_FOR_NOISY - 1, ch.weak_frames + WEAK_FOR_NOISY);
-        ch.weak_frames[0] = step.frame;
-        return;
-    }
-    if (ch.pending_count == SOUND_PENDING) drop_first_pending(f, c);
+    // A digit longer than the list cannot be learned from whole.
+    if (ch.pending_count == SOUND_PENDING) dismiss_pending(f, c);
     ch.pending[ch.pending_count++] = step;
-    const int n = ch.pending_count;
-    if (n >= 2 && pair_fits(f, ch.pending[n - 2], ch.pending[n - 1])) learn(f, c, n - 2);
 }
 
-void forget_old_pending(EdgeFinder* f, int c, int64_t now) {
+void settle_digit(EdgeFinder* f, int c, int64_t now) {
     SoundChannel& ch = f->channel[c];
-    while (ch.pending_count > 0 && now - ch.pending[0].frame > frames_of_ms(f, PENDING_MAX_MS)) drop_first_pending(f, c);
+    if (ch.learned || ch.pending_count == 0 || now - ch.last_step_frame < ch.quiet_frames ||
+        now - ch.pending[ch.pending_count - 1].frame < ch.quiet_frames)
+        return;
+    if (digit_teaches(ch)) learn(f, c);
+    else dismiss_pending(f, c);
 }

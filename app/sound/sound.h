@@ -7,8 +7,10 @@
 // and perhaps clipped. The finder measures the step at every sample against
 // a straight line through its surroundings (which takes out hum and the
 // decay), keeps the noise of that measure, learns the steps' height and
-// polarity from the first pulses (nsi is closed at rest, so its first edge
-// after a quiet spell is an opening), and from then on reports each step of
+// polarity from the first whole digit (its steps alternate between two quiet
+// spells, even in number, the first taking the contact away from rest: nsi
+// is closed at rest, so its first edge is an opening), reports that digit's
+// edges then, and from there on each step of
 // about the learned height as an edge, its position from the share of the
 // step in the samples around it. What it cannot vouch for it does not
 // report: it says why in the channel's state and marks the stretch as
@@ -45,10 +47,13 @@ struct SoundBlock {
     int64_t first_frame;   // index of the block's first frame since the input started; a jump is a gap
 };
 
+// The contact on a channel: its level at rest, and how long it is quiet within a digit.
+enum SoundContact { SOUND_NSI, SOUND_NSA, SOUND_NSR };
+
 struct EdgeFinderSetup {
-    uint32_t rate_hz;            // 44100 to 192000
-    int channels;                // 1 or 2
-    int rest_level[2] = {1, 1};  // each channel's contact level at rest: nsi and nsr 1, nsa 0
+    uint32_t rate_hz;                                // 44100 to 192000
+    int channels;                                    // 1 or 2
+    SoundContact contact[2] = {SOUND_NSI, SOUND_NSA};
 };
 
 struct SoundEdge {
@@ -74,7 +79,7 @@ void feed_edge_finder(EdgeFinder* finder, const SoundBlock& block);          // 
 void finish_edge_finder(EdgeFinder* finder);                                // the input has ended: steps still held are judged
 bool take_sound_edge(EdgeFinder* finder, SoundEdge* edge);                  // the next found edge; false when none waits
 SoundChannelStatus sound_channel_status(const EdgeFinder* finder, int channel);   // state and level figures of a channel
-int64_t sound_settled_frame(const EdgeFinder* finder);   // every edge before this frame has been found (or dismissed)
+int64_t sound_settled_frame(const EdgeFinder* finder, int channel);   // every edge of a channel before this frame has been found (or dismissed)
 // True when a stretch of the frames from..to (inclusive) of a channel was doubtful: an edge dismissed, the input too noisy or clipped, a gap.
 bool sound_doubt_between(const EdgeFinder* finder, int channel, int64_t from, int64_t to);
 double sound_edge_ms(const SoundEdge& edge, uint32_t rate_hz);   // the edge's time in ms after frame 0

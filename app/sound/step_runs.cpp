@@ -19,7 +19,8 @@ constexpr float LOBE_SHARE = 0.75f;   // the lobes reach 0.34 of the step; noise
 float threshold_of(const SoundChannel& ch) {
     if (ch.history_count < MIN_HISTORY) return 0;
     const float seen = ch.learned ? ch.level : ch.largest_recent;
-    return std::max({SEEN_RATIO * ch.noise, FOLLOW_SHARE * seen, MIN_STEP});
+    const float ratio = ch.learned ? SEEN_RATIO : FAINT_RATIO;
+    return std::max({ratio * ch.noise, FOLLOW_SHARE * seen, MIN_STEP});
 }
 
 void drop_held(SoundChannel& ch, int index) {

@@ -58,5 +58,5 @@ void close_stretch(EdgeFinder* f, int c, int64_t last_frame) {
     rejudge(ch);
     if (last_frame - ch.largest_frame > frames_of_ms(f, 500)) ch.largest_recent = 0;
     if (ch.state == SOUND_NOISY || ch.state == SOUND_CLIPPED) add_doubt(f, c, last_frame - f->part_frames + 1, last_frame);
-    forget_old_pending(f, c, last_frame);
+    settle_digit(f, c, last_frame);
 }

@@ -84,7 +84,7 @@ TEST_P(InputModels, EveryEdgeWithinATenthOfAMillisecondAndNoOther) {
     // Frame 0 at a fraction of a millisecond, so the edges fall inside sample periods.
     const SimSignal signal(dial, m.rate_hz, channels, 0.37);
     const int64_t frames = signal.frame_at(dial.end_ms());
-    const EdgeFinderSetup setup{m.rate_hz, m.channels, {1, m.second == DIAL_NSA ? 0 : 1}};
+    const EdgeFinderSetup setup{m.rate_hz, m.channels, {SOUND_NSI, m.second == DIAL_NSA ? SOUND_NSA : SOUND_NSR}};
     const FinderRun run = run_finder(samples_of(signal, frames), setup, {480});
 
     const Comparison result = compare(signal.edges(), run.edges, m.rate_hz, LIMIT_MS);
