@@ -64,6 +64,7 @@ void release_all_held(EdgeFinder* f, int c);                                // s
 double step_position(const SoundChannel& ch, int64_t peak);                 // edge_position.cpp
 void take_candidate(EdgeFinder* f, int c, SoundCandidate step);             // learning.cpp
 void settle_digit(EdgeFinder* f, int c, int64_t now);                       // learning.cpp: after a quiet spell
+bool digit_teaches(const SoundChannel& ch);                                 // learning.cpp: the waiting steps make a digit to learn from
 void close_stretch(EdgeFinder* f, int c, int64_t last_frame);               // stretches.cpp
 void rejudge(SoundChannel& ch);                                             // stretches.cpp: the state from the last figures
 void add_doubt(EdgeFinder* f, int c, int64_t from, int64_t to);             // doubts.cpp

@@ -56,6 +56,8 @@ void classify(EdgeFinder* f, int c, const SoundCandidate& step) {
     else queue_edge(f, c, level, step);
 }
 
+}  // namespace
+
 bool digit_teaches(const SoundChannel& ch) {
     if (ch.state == SOUND_NOISY || ch.state == SOUND_CLIPPED) return false;
     int count = 0, last_sign = 0;
@@ -74,6 +76,8 @@ bool digit_teaches(const SoundChannel& ch) {
     }
     return count >= 2 && count % 2 == 0 && highest <= GROUP_RATIO * lowest && faint < NOISE_SHARE * lowest;
 }
+
+namespace {
 
 // The waiting digit teaches level and polarity; then its steps are classified.
 void learn(EdgeFinder* f, int c) {
