@@ -28,6 +28,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/audio_capture.h"
+#include "platform/sound_file.h"
 
 enum SoundInputState {
     SOUND_LEARNING,   // no pulses seen yet: level and polarity unknown
@@ -84,3 +89,23 @@ int64_t sound_settled_frame(const EdgeFinder* finder, int channel);   // every e
 bool sound_doubt_between(const EdgeFinder* finder, int channel, int64_t from, int64_t to);
 double sound_edge_ms(const SoundEdge& edge, uint32_t rate_hz);   // the edge's time in ms after frame 0
 const char* sound_state_name(SoundInputState state);            // "learning", "ready", ... for logs and tests
+
+// A recording's edges, read block by block: the file is never held whole.
+struct RecordingEdges {
+    std::unique_ptr<platform::SoundFile> file;
+    std::unique_ptr<EdgeFinder> finder;
+    std::vector<float> block;
+    int64_t next_frame = 0;
+    platform::SoundFileFailure failure = platform::SOUND_FILE_OK;   // why the reading ended early
+    bool ended = false;
+};
+
+// Opens a recording for its edges: channel 0 is nsi, channel 1 (if there is one) the contact given.
+platform::SoundFileFailure open_recording(RecordingEdges* recording, const char* path, SoundContact second = SOUND_NSA);
+// The next edge, with its time in ms from the recording's start; false when none is left.
+bool next_recording_edge(RecordingEdges* recording, SoundEdge* edge, double* ms);
+
+// Moves all the capture has brought into the finder, through the caller's buffer; the frames moved.
+size_t drain_capture(platform::AudioCapture& capture, EdgeFinder* finder, float* buffer, size_t buffer_frames);
+// An edge's time as a clock reading in ms (with a fraction, not wrapped), from the capture's timing of its frame.
+double sound_edge_reading_ms(const platform::AudioCapture& capture, const SoundEdge& edge);

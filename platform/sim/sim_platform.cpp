@@ -1,11 +1,14 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/audio_capture.h"
+
 namespace platform::sim {
 
 SimPlatform::SimPlatform(uint32_t start_ms) : clock(start_ms) {
     install_clock(&clock);
     install_serial_driver(&serial);
     install_tone(&tone);
+    install_audio_capture(&audio);
     install_instance_lock(&lock);
     install_priority(&priority);
 }
@@ -13,6 +16,8 @@ SimPlatform::SimPlatform(uint32_t start_ms) : clock(start_ms) {
 SimPlatform::~SimPlatform() {
     install_priority(nullptr);
     install_instance_lock(nullptr);
+    audio.close();
+    install_audio_capture(nullptr);
     install_tone(nullptr);
     install_serial_driver(nullptr);
     install_clock(nullptr);

@@ -1,5 +1,5 @@
 // The simulated platform for a test: a virtual clock, a simulated serial
-// driver, tone, instance lock and scheduling priority, installed while the
+// driver, tone, audio capture, instance lock and scheduling priority, installed while the
 // object lives and replaced by the real services when it goes. Further simulated services
 // join as members with the same install-in-constructor rule.
 //
@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/sim/sim_audio_capture.h"
 #include "platform/sim/sim_dial.h"
 #include "platform/sim/sim_instance_lock.h"
 #include "platform/sim/sim_priority.h"
@@ -29,6 +30,7 @@ struct SimPlatform {
     VirtualClock clock;
     SimSerialDriver serial;
     SimTone tone;
+    SimAudioCapture audio;
     SimInstanceLock lock;
     SimPriority priority;
 };
