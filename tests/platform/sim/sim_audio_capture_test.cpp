@@ -49,17 +49,21 @@ TEST(SimAudioCapture, FramesArriveInPeriodsAsTimePassesAndAreLostWhenLeftUnread)
     read = sim.audio.read(block.data(), block.size());
     EXPECT_EQ(read.first_frame, int64_t(9840 - 4800));
     EXPECT_EQ(read.frames, 4800u);
-    // The dial's first opening at script time 1700 ms is frame (1700 - 1000) * 48 of the capture.
-    sim.clock.advance(600);
-    size_t frames = 0;
-    int64_t first = 0;
-    while ((read = sim.audio.read(block.data() + frames, 1000)).frames > 0) {
-        if (frames == 0) first = read.first_frame;
-        frames += read.frames;
+    // Read every 50 ms from here: nothing more is lost. The dial's first opening at script
+    // time 1700 ms is frame (1700 - 1000) * 48 of the capture.
+    std::vector<float> heard;
+    const int64_t first = read.first_frame + int64_t(read.frames);
+    for (int pass = 0; pass < 12; ++pass) {
+        sim.clock.advance(50);
+        while ((read = sim.audio.read(block.data(), 1000)).frames > 0) {
+            EXPECT_EQ(read.first_frame, first + int64_t(heard.size()));
+            heard.insert(heard.end(), block.begin(), block.begin() + std::ptrdiff_t(read.frames));
+        }
     }
     const size_t opening = size_t(700 * 48 - first);
-    EXPECT_EQ(block[opening - 1], 0.0f);
-    EXPECT_LT(block[opening], -0.4f);
+    ASSERT_LT(opening, heard.size());
+    EXPECT_EQ(heard[opening - 1], 0.0f);
+    EXPECT_LT(heard[opening], -0.4f);
     sim.audio.close();
     EXPECT_EQ(sim.audio.read(block.data(), 10).frames, 0u);
 }
