@@ -10,11 +10,10 @@
 // polarity from the first whole digit (its steps alternate between two quiet
 // spells, even in number, the first taking the contact away from rest: nsi
 // is closed at rest, so its first edge is an opening), reports that digit's
-// edges then, and from there on each step of
-// about the learned height as an edge, its position from the share of the
-// step in the samples around it. What it cannot vouch for it does not
-// report: it says why in the channel's state and marks the stretch as
-// doubtful.
+// edges then, and from there on each step of about the learned height as an
+// edge, its position from the share of the step in the samples around it.
+// What it cannot vouch for it does not report: it says why in the channel's
+// state and marks the stretch as doubtful.
 //
 // Signal-to-noise ratio, as this code and its tests use it: the height of a
 // contact's step at the input against the RMS of the white noise on the

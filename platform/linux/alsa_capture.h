@@ -15,6 +15,7 @@ namespace platform {
 
 // What an ALSA error code means for the user. (alsa_errors.cpp)
 AudioOpenResult audio_open_result_of(int alsa_error);
+double monotonic_ms();   // the monotonic clock, the Linux clock's scale (alsa_capture_read.cpp)
 
 class AlsaCapture final : public AudioCapture {
 public:
@@ -28,7 +29,7 @@ public:
     void close() override;
 
 private:
-    bool configure(uint32_t rate_hz, int channels);
+    bool configure(uint32_t rate_hz, int channels);   // alsa_capture.cpp; reading in alsa_capture_read.cpp
     void note_time();
     void recover();
 
