@@ -61,7 +61,7 @@ bool start_edge_finder(EdgeFinder* finder, const EdgeFinderSetup& setup) {
         ch.state = SOUND_LEARNING;
         ch.forgotten_until = LONG_AGO;
         std::fill(ch.weak_frames, ch.weak_frames + SOUND_WEAK, LONG_AGO);
-        ch.largest_frame = LONG_AGO;
+        ch.largest_frame = ch.last_edge_frame = LONG_AGO;
     }
     return true;
 }

@@ -29,7 +29,8 @@ constexpr float SEEN_RATIO = 6;
 constexpr float LEARN_RATIO = 10;
 constexpr float READY_RATIO = 8;
 constexpr float ACCEPT_SHARE = 0.5f;    // an edge is a step of at least half the learned height
-constexpr float FOLLOW_SHARE = 0.25f;   // smaller steps than this, once learned, are noise, not doubt
+constexpr float FOLLOW_SHARE = 0.25f;   // smaller steps than this, soon after a step, are its echoes, not doubt
+constexpr double ECHO_MS = 1000;        // a step's echoes die away within this: 20 time constants of 50 ms
 
 constexpr int MIN_HISTORY = 5;          // stretches of noise known before steps are looked for
 // Quiet spells that part digits: longer than any break or make of nsi, and

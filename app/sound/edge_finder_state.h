@@ -56,6 +56,7 @@ struct SoundChannel {
     SoundCandidate pending[SOUND_PENDING];
     int pending_count;
     int64_t last_step_frame;              // the last step seen, for the quiet rule
+    int64_t last_edge_frame;              // the last step taken as an edge, for its echoes
     int64_t weak_frames[SOUND_WEAK];      // the last steps too small to learn from, newest first
     int weak_recent;                      // of them, those of the last two seconds
     float largest_recent;                 // the largest step of the last half second, while learning

@@ -50,6 +50,7 @@ void classify(EdgeFinder* f, int c, const SoundCandidate& step) {
         return;
     }
     ch.contact_level = level;
+    ch.last_edge_frame = step.frame;
     ch.dismissed_in_row = 0;
     note_level(ch, step.height);
     if (ch.state == SOUND_NOISY || ch.state == SOUND_CLIPPED) dismiss(f, c, step);

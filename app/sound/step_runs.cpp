@@ -13,14 +13,17 @@ namespace {
 
 constexpr float LOBE_SHARE = 0.75f;   // the lobes reach 0.34 of the step; noise adds to them
 
-// Zero while the noise is not known yet: no step is looked for then. Once
-// steps are seen, a quarter of their height: the echoes of a step's decay
-// and of its lobes are no steps.
-float threshold_of(const SoundChannel& ch) {
+// Zero while the noise is not known yet: no step is looked for then. Soon
+// after a step, a quarter of the steps' height: the echoes of its decay and
+// of its lobes are no steps. Long after one, the noise alone sets it, so a
+// level turned down in the mixer still shows, as steps too small to be
+// edges, and is learned again.
+float threshold_of(const EdgeFinder* f, const SoundChannel& ch, int64_t centre) {
     if (ch.history_count < MIN_HISTORY) return 0;
     const float seen = ch.learned ? ch.level : ch.largest_recent;
     const float ratio = ch.learned ? SEEN_RATIO : FAINT_RATIO;
-    return std::max({ratio * ch.noise, FOLLOW_SHARE * seen, MIN_STEP});
+    const bool echoes = !ch.learned || centre - ch.last_edge_frame < frames_of_ms(f, ECHO_MS);
+    return std::max({ratio * ch.noise, echoes ? FOLLOW_SHARE * seen : 0.0f, MIN_STEP});
 }
 
 void drop_held(SoundChannel& ch, int index) {
@@ -80,7 +83,7 @@ void follow_measure(EdgeFinder* f, int c, int64_t centre, float measure) {
         }
         end_run(f, c);
     }
-    const float threshold = threshold_of(ch);
+    const float threshold = threshold_of(f, ch, centre);
     if (threshold > 0 && size >= threshold) {
         ch.in_run = true;
         ch.run_sign = sign;

@@ -176,3 +176,43 @@ TEST(FinderRules, EdgesComeOnlyAsFarAsTheSettledFrame) {
 
 }  // namespace
 }  // namespace sound_test
+
+namespace sound_test {
+namespace {
+
+using platform::sim::DIAL_NSI;
+using platform::sim::InputModel;
+using platform::sim::SimDial;
+
+// The mixer turned down by 20 dB between two digits: the steps that follow
+// are too small to be edges and are dismissed as doubt, never reported
+// wrong; the level is learned again, and later digits come through.
+TEST(FinderRules, ALevelTurnedDownIsLearnedAgain) {
+    SimDial dial;
+    dial.pause(300).digit(2).pause(700).digit(4).pause(700).digit(3).pause(700).digit(5).pause(400);
+    const SimSignal loud(dial, 48000, {{DIAL_NSI, InputModel{.step = 0.3, .tau_ms = 10, .snr_db = 40}}});
+    const SimSignal quiet(dial, 48000, {{DIAL_NSI, InputModel{.step = 0.03, .tau_ms = 10, .snr_db = 30}}});
+    const int64_t change = loud.frame_at(1000);   // in the pause after the first digit
+    std::vector<float> samples = samples_of(loud, loud.frame_at(dial.end_ms()));
+    const std::vector<float> after = samples_of(quiet, loud.frame_at(dial.end_ms()));
+    std::copy(after.begin() + change, after.end(), samples.begin() + change);
+    const FinderRun run = run_finder(samples, EdgeFinderSetup{48000, 1}, {480});
+
+    const Comparison result = compare(loud.edges(), run.edges, 48000, 0.1);
+    for (const std::string& fault : result.faults) EXPECT_NE(fault.rfind("extra", 0), 0u) << "an edge that is none: " << fault;
+    // The first digit, and the last two after learning again from the first quiet one, come whole.
+    const std::vector<platform::sim::DialEdge> truth = dial.edges(DIAL_NSI);
+    int first = 0, later = 0;
+    for (const SoundEdge& e : run.edges) {
+        first += sound_edge_ms(e, 48000) < truth[3].at_ms + 1 ? 1 : 0;
+        later += sound_edge_ms(e, 48000) >= truth[4 + 8].at_ms - 1 ? 1 : 0;
+    }
+    EXPECT_EQ(first, 4);
+    EXPECT_EQ(later, 6 + 10);
+    EXPECT_EQ(run.states.back(), SOUND_READY);
+    EXPECT_TRUE(sound_doubt_between(run.finder.get(), 0, quiet.frame_at(truth[4].at_ms - 1), quiet.frame_at(truth[11].at_ms + 1)))
+        << "the digit that taught the finder of the change is doubtful";
+}
+
+}  // namespace
+}  // namespace sound_test
