@@ -5,7 +5,8 @@
 # libqt6printsupport6, libqt6gui6, libqt6core6, libasound2, libstdc++6, ...); what it
 # needs at run time without linking it is named here: the fonts its texts and
 # pictures are laid out for, and Qt's German translations for the toolkit's
-# own dialogs.
+# own dialogs. libsndfile1, which reads recordings, is named too, so the
+# package needs it even where a linker leaves out a library nothing calls yet.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME waehlprobe)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,6 +21,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Wählprobe <waehlprobe@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n, libsndfile1")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -3,7 +3,9 @@
 # undefined-behaviour sanitizers) and runs each for a bounded time: the
 # picture loader on a corpus seeded from the BMP Suite in tests/data and the
 # program's own pictures, the session file's reader on real session files
-# from tests/data/sessions. Usage: fuzz/build_and_run.sh [seconds per target, default 60].
+# from tests/data/sessions, the recording reader with the edge finder behind
+# it on one seeded from the recordings in tests/data/recordings.
+# Usage: fuzz/build_and_run.sh [seconds per target, default 60].
 # Exit code 77 means skipped (no clang++), which scripts/test counts as a failure.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +15,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 77
 fi
 out="$top/build-fuzz"
-mkdir -p "$out/corpus" "$out/sessions"
+mkdir -p "$out/corpus" "$out/sessions" "$out/recordings"
 
 build() {
   local target=$1; shift
@@ -60,3 +62,12 @@ cp -n "${sessions[@]}" "$out/sessions/" 2>/dev/null || true
 
 run load_image_fuzzer "$out/corpus" 131072
 run load_session_fuzzer "$out/sessions" 65536
+
+# The recording reader: libsndfile as the program links it, the reader and the edge finder.
+recording_sources=("$top/fuzz/load_recording_fuzzer.cpp" "$top"/app/sound/*.cpp "$top/platform/sound_file.cpp"
+                   "$top/platform/linux/sndfile_reader.cpp")
+build load_recording_fuzzer "${recording_sources[@]}" -lsndfile
+recording_seeds=("$top"/tests/data/recordings/*.{wav,flac})
+[ -f "${recording_seeds[0]}" ] || { echo "fuzz: no seed recordings in $top/tests/data/recordings"; exit 1; }
+cp -n "${recording_seeds[@]}" "$out/recordings/" 2>/dev/null || true
+run load_recording_fuzzer "$out/recordings" 131072

@@ -1,5 +1,6 @@
 #include "platform/sim/sim_platform.h"
 
+#include "platform/audio_capture.h"
 #include "platform/line_log.h"
 
 namespace platform::sim {
@@ -8,6 +9,7 @@ SimPlatform::SimPlatform(uint32_t start_ms) : clock(start_ms) {
     install_clock(&clock);
     install_serial_driver(&serial);
     install_tone(&tone);
+    install_audio_capture(&audio);
     install_instance_lock(&lock);
     install_priority(&priority);
     install_line_log(&log);
@@ -18,6 +20,8 @@ SimPlatform::~SimPlatform() {
     install_line_log(nullptr);
     install_priority(nullptr);
     install_instance_lock(nullptr);
+    audio.close();
+    install_audio_capture(nullptr);
     install_tone(nullptr);
     install_serial_driver(nullptr);
     install_clock(nullptr);

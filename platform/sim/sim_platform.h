@@ -1,5 +1,5 @@
 // The simulated platform for a test: a virtual clock, a simulated serial
-// driver, tone, instance lock, scheduling priority and line log, installed while the
+// driver, tone, audio capture, instance lock, scheduling priority and line log, installed while the
 // object lives and replaced by the real services when it goes. Further simulated services
 // join as members with the same install-in-constructor rule.
 //
@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/sim/sim_audio_capture.h"
 #include "platform/sim/sim_dial.h"
 #include "platform/sim/sim_instance_lock.h"
 #include "platform/sim/sim_line_log.h"
@@ -30,6 +31,7 @@ struct SimPlatform {
     VirtualClock clock;
     SimSerialDriver serial;
     SimTone tone;
+    SimAudioCapture audio;
     SimInstanceLock lock;
     SimPriority priority;
     SimLineLog log;
