@@ -1,5 +1,6 @@
 #include "app/measure/digit_timing.h"
 #include "app/measure/measure.h"
+#include "app/measure/pass_wait.h"
 
 #include "app/report/report.h"
 #include "app/shell/app_state.h"
@@ -79,7 +80,7 @@ static void sample_nsa() {
         reset_digit();
         app.nsr_edges = wind_up_nsr_edges;
     }
-    app.nsa_log[app.nsa_edges] = int32_t(clock_ms());
+    app.nsa_log[app.nsa_edges] = edge_clock_ms(LINE_NSA, reading);
     show_image(GADGET_CONTACT_LAMP_NSA, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
     app.nsa_closed = reading;
     app.nsa_edges += 1;
@@ -95,7 +96,7 @@ static void sample_nsr() {
     int32_t reading = serial_line_state(PORT_DIAL, LINE_NSR);
     if (reading == app.nsr_closed) return;
     if (app.nsr_edges < NSR_LOG_ENTRIES) app.nsr_edges += 1;
-    app.nsr_log[app.nsr_edges - 1] = int32_t(clock_ms());
+    app.nsr_log[app.nsr_edges - 1] = edge_clock_ms(LINE_NSR, reading);
     show_image(GADGET_CONTACT_LAMP_NSR, reading == 0 ? IMAGE_LAMP_YELLOW_OFF : IMAGE_LAMP_YELLOW_ON);
     app.nsr_closed = reading;
     note_contact_return(LINE_NSR, reading, app.nsr_log[app.nsr_edges - 1]);
@@ -123,7 +124,7 @@ static void sample_nsi() {
     int32_t second = serial_line_state(PORT_DIAL, LINE_NSI);
     note_nsi_readings(first, second);
     if (first != second || second == app.nsi_closed) return;
-    app.last_nsi_edge_ms = int32_t(clock_ms());
+    app.last_nsi_edge_ms = edge_clock_ms(LINE_NSI, second);
     app.nsi_closed = second;
     show_image(GADGET_CONTACT_LAMP_NSI, IMAGE_LAMP_YELLOW_OFF + app.nsi_closed);
     if (app.nsi_edges == 0 && app.nsi_closed == 1) return;
@@ -178,6 +179,6 @@ void measure_digits() {
         note_digit_pass();
         evaluate_when_complete();
         // Dispatched by the runtime; the loop looks only at "Justiert" and "Verlauf".
-        if (poll_event(1) == EVENT_GADGET) gadget_clicked_in_test(event_source());
+        if (wait_for_next_pass() == EVENT_GADGET) gadget_clicked_in_test(event_source());
     } while (get_gadget_state(GADGET_START_TOGGLE) != 0);
 }
