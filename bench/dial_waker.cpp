@@ -2,7 +2,10 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
+
+#include "platform/linux/linux_serial_wait.h"
 
 namespace {
 
@@ -57,12 +60,18 @@ std::vector<DialWaker::Wake> DialWaker::wakes() {
     return wakes_;
 }
 
+void DialWaker::note_sleep() {
+    waited_before_ = platform::waited_for_cpu_ns();
+    slept_at_ = monotonic_ns();
+}
+
 // The dial's levels belong to clock readings, milliseconds of CLOCK_MONOTONIC
 // (the Linux clock): reading r begins when that clock reaches r ms.
 void DialWaker::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
         if (!armed_) {
+            note_sleep();
             changed_.wait(lock);
             continue;
         }
@@ -71,9 +80,11 @@ void DialWaker::run() {
         const uint32_t bits = dial_.status_bits(now_ms);
         uint32_t next_ms = 0;
         if (bits != expected_) {
+            // Dated back by the time the thread waited for a processor, as the driver's waiting thread does.
+            const uint64_t late = std::min(platform::waited_for_cpu_ns() - waited_before_, now_ns - slept_at_);
             armed_ = false;
             woke_ = true;
-            wakes_.push_back(Wake{now_ns, bits});
+            wakes_.push_back(Wake{now_ns - late, bits});
             const platform::SerialWokenCall call = call_;
             void* argument = argument_;
             call_ = nullptr;
@@ -82,8 +93,10 @@ void DialWaker::run() {
             lock.lock();
         } else if (dial_.next_event_after(now_ms, &next_ms)) {
             const uint64_t at_ns = now_ns - now_ns % 1000000 + uint64_t(int32_t(next_ms - now_ms)) * 1000000;
+            note_sleep();
             changed_.wait_until(lock, std::chrono::steady_clock::time_point(std::chrono::nanoseconds(at_ns)));
         } else {
+            note_sleep();
             changed_.wait(lock);   // the script is over
         }
     }

@@ -30,6 +30,7 @@ public:
 
 private:
     void run();
+    void note_sleep();   // before each sleep: from when a late wake is dated back
 
     const platform::sim::SimDial& dial_;
     std::mutex mutex_;
@@ -41,5 +42,7 @@ private:
     platform::SerialWokenCall call_ = nullptr;
     void* argument_ = nullptr;
     std::vector<Wake> wakes_;
+    uint64_t waited_before_ = 0;   // the thread's wait for a processor when it last went to sleep
+    uint64_t slept_at_ = 0;
     std::thread thread_;   // last: starts once the rest is set
 };

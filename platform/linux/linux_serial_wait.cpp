@@ -1,13 +1,17 @@
 #include "platform/linux/linux_serial_wait.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
+#include <cstdio>
 
 #include "platform/linux/linux_priority.h"
 #include "platform/linux/linux_serial.h"
@@ -52,6 +56,16 @@ bool read_inputs(int fd, uint32_t* bits) {
 }
 
 }  // namespace
+
+uint64_t waited_for_cpu_ns() {
+    const int fd = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[96] = {};
+    const ssize_t got = read(fd, text, sizeof text - 1);
+    (void)close(fd);
+    unsigned long long on_cpu = 0, waited = 0;
+    return got > 0 && std::sscanf(text, "%llu %llu", &on_cpu, &waited) == 2 ? uint64_t(waited) : 0;
+}
 
 bool reports_no_rising_ring(const std::string& device_path) {
     const size_t slash = device_path.rfind('/');
@@ -187,8 +201,14 @@ ModemChangeWaiter::Outcome ModemChangeWaiter::wait_once(uint32_t expected) {
     uint32_t bits = 0;
     if (!read_inputs(fd_, &bits)) return Outcome{false, errno, 0, monotonic_ns()};
     if (bits != expected) return Outcome{false, 0, bits, monotonic_ns()};
+    const uint64_t waited_before = waited_for_cpu_ns();
+    const uint64_t called = monotonic_ns();
     if (ioctl(fd_, TIOCMIWAIT, WATCHED_TIOCM) != 0) return Outcome{true, errno, 0, monotonic_ns()};
-    const uint64_t at = monotonic_ns();
+    // Woken at the change, the thread may have waited for a processor
+    // before it took the time: that wait is the scheduler's to tell.
+    const uint64_t returned = monotonic_ns();
+    const uint64_t late = waited_for_cpu_ns() - waited_before;
+    const uint64_t at = returned - std::min(late, returned - called);
     if (!read_inputs(fd_, &bits)) return Outcome{true, errno, 0, at};
     return Outcome{true, 0, bits, at};
 }

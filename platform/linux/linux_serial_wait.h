@@ -28,6 +28,12 @@ constexpr uint32_t WATCHED_STATUS_BITS = MS_RLSD_ON | MS_RING_ON | MS_DSR_ON;
 // after it is taken as a driver that never wakes.
 constexpr uint64_t WAIT_SLEEPS_AFTER_NS = 100000000;
 
+// How long the calling thread has waited for a processor while it could
+// run, as the scheduler accounts it (/proc/thread-self/schedstat); 0 where
+// the kernel keeps no such account. A wait that ended a while before the
+// thread ran is dated back by the growth of this figure.
+uint64_t waited_for_cpu_ns();
+
 // True for a device whose UART reports no rising RI: the 16550 family behind
 // ttyS has a status bit for RI's trailing edge only, so a closing nsa would
 // not end a wait.
