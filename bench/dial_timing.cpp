@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -359,12 +360,25 @@ bool run_measurement(const Options& o, bool offer_wait, Figures* figures) {
     }
     std::vector<double> magnitudes;
     for (double e : errors) magnitudes.push_back(e < 0 ? -e : e);
+    // A dialled digit whose first opening no evaluated digit begins with (within 50 ms) went unevaluated.
+    std::string unevaluated;
+    int last_digit = -1;
+    for (const DialEdge& edge : dial.edges(DIAL_NSI)) {
+        if (edge.digit == last_digit) continue;
+        last_digit = edge.digit;
+        const uint32_t first = dial.reading_at(edge.at_ms);
+        bool found = false;
+        for (const auto& recorded : catcher.digits)
+            found = found || (!recorded.empty() && int32_t(recorded[0] - first) >= 0 && int32_t(recorded[0] - first) <= 50);
+        if (!found) unevaluated += " " + std::to_string(edge.digit) + " (at " + std::to_string(edge.at_ms) + " ms)";
+    }
 
     std::printf("status read cost %s us, reads shared within %.2f ms: %s; device reads per pass %.2f\n",
                 read_cost ? read_cost : "0", platform::STATUS_SHARE_WINDOW_NS / 1e6, timer.share_reads ? "yes" : "no",
                 timer.pass_starts.empty() ? 0.0 : double(timer.device_reads) / double(timer.pass_starts.size()));
     std::printf("digits dialled %d, evaluated %zu, edges compared %zu, spinning threads %d, trend %s, %s\n", digits,
                 catcher.digits.size(), errors.size(), busy, trend ? "shown" : "not shown", english_texts ? "English" : "German");
+    if (!unevaluated.empty()) std::printf("dialled digits no evaluation began with:%s\n", unevaluated.c_str());
     std::printf("pass period ms (sleeps on the wait left out): median %.2f, p99 %.2f, max %.0f (%zu passes)\n", percentile(periods, 0.5),
                 percentile(periods, 0.99), percentile(periods, 1.0), periods.size());
     std::printf("edge error ms (recorded - true): median %.2f, p99 %.2f, max |error| %.0f\n", percentile(errors, 0.5),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/linux/linux_priority.h"
 #include "platform/linux/linux_serial_wait.h"
 
 namespace {
@@ -66,8 +67,11 @@ void DialWaker::note_sleep() {
 }
 
 // The dial's levels belong to clock readings, milliseconds of CLOCK_MONOTONIC
-// (the Linux clock): reading r begins when that clock reaches r ms.
+// (the Linux clock): reading r begins when that clock reaches r ms. The
+// thread asks for the measuring thread's priority, as the driver's does.
 void DialWaker::run() {
+    platform::LinuxPriority priority;
+    priority.raise();
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stop_) {
         if (!armed_) {

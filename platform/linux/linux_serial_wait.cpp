@@ -7,10 +7,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <algorithm>
 #include <cstdio>
 
 #include "platform/linux/linux_priority.h"
@@ -167,7 +167,7 @@ void ModemChangeWaiter::run() {
             const int error = errno;
             lock.lock();
             if (!read) {
-                settle(Outcome{false, error, 0, monotonic_ns()}, 0, nullptr, nullptr);
+                settle(Outcome{error, 0, monotonic_ns()}, 0, nullptr, nullptr);
                 changed_.notify_all();
                 continue;
             }
@@ -199,18 +199,18 @@ void ModemChangeWaiter::run() {
 // (a change before the call would not end it).
 ModemChangeWaiter::Outcome ModemChangeWaiter::wait_once(uint32_t expected) {
     uint32_t bits = 0;
-    if (!read_inputs(fd_, &bits)) return Outcome{false, errno, 0, monotonic_ns()};
-    if (bits != expected) return Outcome{false, 0, bits, monotonic_ns()};
+    if (!read_inputs(fd_, &bits)) return Outcome{errno, 0, monotonic_ns()};
+    if (bits != expected) return Outcome{0, bits, monotonic_ns()};
     const uint64_t waited_before = waited_for_cpu_ns();
     const uint64_t called = monotonic_ns();
-    if (ioctl(fd_, TIOCMIWAIT, WATCHED_TIOCM) != 0) return Outcome{true, errno, 0, monotonic_ns()};
+    if (ioctl(fd_, TIOCMIWAIT, WATCHED_TIOCM) != 0) return Outcome{errno, 0, monotonic_ns()};
     // Woken at the change, the thread may have waited for a processor
     // before it took the time: that wait is the scheduler's to tell.
     const uint64_t returned = monotonic_ns();
     const uint64_t late = waited_for_cpu_ns() - waited_before;
     const uint64_t at = returned - std::min(late, returned - called);
-    if (!read_inputs(fd_, &bits)) return Outcome{true, errno, 0, at};
-    return Outcome{true, 0, bits, at};
+    if (!read_inputs(fd_, &bits)) return Outcome{errno, 0, at};
+    return Outcome{0, bits, at};
 }
 
 // Under the lock. A wait that ends with a failure ends every later one too;

@@ -57,11 +57,11 @@ public:
 
 private:
     enum class Phase { IDLE, WAITING, DONE };   // DONE: refused, failed or stopped; no more waits
+    // How one wait ended.
     struct Outcome {
-        bool waited;      // TIOCMIWAIT ran and returned
         int error;        // errno of a failed call; 0 when none failed
-        uint32_t bits;    // the inputs after it
-        uint64_t at_ns;
+        uint32_t bits;    // the inputs then
+        uint64_t at_ns;   // when it ended, dated back by the thread's wait for a processor
     };
     void run();
     Outcome wait_once(uint32_t expected);
