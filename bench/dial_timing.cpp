@@ -314,8 +314,9 @@ bool run_measurement(const Options& o, bool offer_wait, Figures* figures) {
     app.nsi_closed = 1;
     app.nsr_closed = 0;
     if (trend) show_trend_view();
-    // Not a click: a loop asleep on the wait is woken to see it.
-    QTimer::singleShot(int(dial.end_ms() + 1600), [] {
+    // Not a click: a loop asleep on the wait is woken to see it. A coarse
+    // timer (Qt's default for long ones) may come seconds early.
+    QTimer::singleShot(int(dial.end_ms() + 1600), Qt::PreciseTimer, [] {
         set_gadget_state(GADGET_START_TOGGLE, 0);
         wake_event_poll(nullptr);
     });
